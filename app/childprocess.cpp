@@ -1,0 +1,7 @@
+#include "app/childprocess.h"
+
+namespace ChildProcess {
+void dieWithParent()
+{
+}
+} // namespace ChildProcess

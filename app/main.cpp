@@ -1,0 +1,128 @@
+// The program entry: decides whether this process gives back the default
+// program roles, prompts for a password, hands its request to the running
+// instance, or becomes the full instance with the main window.
+#include "app/instancechannel.h"
+#include "app/mainwindow.h"
+#include "app/messagehandler.h"
+#include "app/quitsignal.h"
+#include "app/standardbuttons.h"
+#include "app/startuppaths.h"
+#include "desktop/defaulthandlers.h"
+#include "desktop/elevatedrunner.h"
+#include "desktop/windowscripts.h"
+#include "fs/remotechain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char kRestoreArg[] = "--restaurar-predeterminados";
+const int kForwardTimeoutMs = 1500;
+
+bool asksForRestore(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], kRestoreArg) == 0)
+            return true;
+    return false;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        icon.addFile(QStringLiteral(":/icons/app/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(qtMessageHandler);
+
+    if (asksForRestore(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        DefaultHandlers::restoreAllProfiles();
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    StandardButtons::install(&app);
+    QCoreApplication::setApplicationName(QStringLiteral("Tessa-Rine"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.3.8"));
+    QCoreApplication::setOrganizationName(QStringLiteral("tzn"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tessarine.org"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessarine.TessaRine"));
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (ElevatedRunner::isAskpassRequest(arguments))
+        return Askpass::showDialog(arguments);
+
+    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!dataDir.isEmpty())
+        QDir().mkpath(dataDir);
+
+    const bool trash = StartupPaths::asksForTrash(arguments);
+    if (trash && InstanceChannel::forwardTrashRequest(InstanceChannel::defaultName(), kForwardTimeoutMs))
+        return 0;
+
+    const QString cwd = QDir::currentPath();
+    OpenRequest request;
+    request.carpetas = StartupPaths::foldersFrom(arguments, cwd);
+    request.urls = StartupPaths::remoteUrls(arguments);
+    request.buscar = StartupPaths::asksForSearch(arguments, cwd, &request.buscarEn);
+    if (!request.isEmpty()) {
+        const QString openIn = QSettings().value(QStringLiteral("predeterminado/abrirEn")).toString();
+        if (openIn != QLatin1String("ventana")
+            && InstanceChannel::forwardOpenRequest(request, InstanceChannel::defaultName(), kForwardTimeoutMs))
+            return 0;
+    }
+
+    // Destroyed in the order server, window, application.
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QuitSignal::install(window.get(), [w = window.get()] { w->close(); });
+    window->openFolders(request.carpetas);
+    if (trash)
+        window->openTrash();
+    if (request.buscar || !request.urls.isEmpty()) {
+        OpenRequest deferred = request;
+        deferred.carpetas.clear();
+        QTimer::singleShot(0, window.get(), [w = window.get(), deferred] { w->openRequest(deferred, QByteArray()); });
+    }
+
+    auto server = std::make_unique<InstanceServer>();
+    QObject::connect(server.get(), &InstanceServer::trashRequested, window.get(), &MainWindow::showTrashActivated);
+    QObject::connect(server.get(), &InstanceServer::openRequested, window.get(), &MainWindow::openRequest);
+    server->listen(InstanceChannel::defaultName());
+
+    auto* exempt = new QTimer(window.get());
+    exempt->setSingleShot(true);
+    exempt->setTimerType(Qt::CoarseTimer);
+    QObject::connect(exempt, &QTimer::timeout, [] { WindowScripts::exemptInBackground(); });
+    exempt->start(2000);
+    auto* staging = new QTimer(window.get());
+    staging->setSingleShot(true);
+    staging->setTimerType(Qt::CoarseTimer);
+    QObject::connect(staging, &QTimer::timeout, [] { RemoteChain::cleanStale(); });
+    staging->start(8000);
+    QTimer::singleShot(1000, Qt::PreciseTimer, window.get(), [w = window.get()] { w->startDefaultHandling(); });
+
+    const int result = app.exec();
+    server.reset();
+    window.reset();
+    return result;
+}

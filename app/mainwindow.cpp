@@ -1,0 +1,360 @@
+// MainWindow: construction, panel wiring, the active panel, the preview
+// window and the view commands.
+#include "app/mainwindow.h"
+
+#include "app/desktopentry.h"
+#include "app/filetreeview.h"
+#include "app/startuppaths.h"
+#include "fs/fileopsui.h"
+#include "help/helpdialog.h"
+#include "panel/filepanel.h"
+#include "preview/previewwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    FileOps::installUndoRunners();
+    HelpDialog::installContextHelp();
+    setWindowTitle(tr("Ombrelune Tessarine"));
+    setMinimumSize(900, 600);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const int w = qMin(area.width() - 32, 1280);
+        const int h = qMin(area.height() - 80, 800);
+        const int cx = (area.left() + area.right()) / 2;
+        const int cy = (area.top() + area.bottom()) / 2;
+        setGeometry(QRect(cx - (w - 1) / 2, cy - (h - 1) / 2, w, h));
+    } else {
+        resize(1280, 800);
+    }
+    buildPanels();
+    buildMenuBar();
+    buildToolBar();
+    statusBar()->showMessage(tr("Listo"));
+    buildTreeDock();
+    buildFtpDock();
+    buildSshDock();
+    m_layout = LayoutConfig{1, 1};
+    restoreSettings();
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
+    if (m_panels[0]) {
+        m_active = m_panels[0];
+        connect(m_active, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    // The focus follower must not run against half-destroyed panels.
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
+}
+
+void MainWindow::buildPanels()
+{
+    for (size_t i = 0; i < m_panels.size(); ++i) {
+        auto* p = new FilePanel(this);
+        m_panels[i] = p;
+        connect(p, &FilePanel::focusGained, this, &MainWindow::onPanelFocused);
+        connect(p, &FilePanel::pathChanged, this, [this, p](const QString& path) {
+            if (p != m_active)
+                return;
+            showStatusPath(path);
+            if (m_tree)
+                m_tree->syncToPath(path);
+        });
+        connect(p, &FilePanel::fileActivated, this, &MainWindow::onFileActivated);
+        connect(p, &FilePanel::trashRequested, this, &MainWindow::openTrash);
+        connect(p, &FilePanel::previewRequested, this, &MainWindow::onPreviewRequested);
+        connect(p, &FilePanel::filesDropped, this,
+                [this](const QStringList& sources, const QString& targetDir, Qt::DropAction action) {
+                    if (action == Qt::MoveAction)
+                        FileOps::moveInteractive(this, sources, targetDir);
+                    else
+                        FileOps::copyInteractive(this, sources, targetDir);
+                });
+    }
+}
+
+void MainWindow::buildMenuBar()
+{
+    QMenu* file = menuBar()->addMenu(tr("&Archivo"));
+    QAction* quit = file->addAction(tr("&Salir"), this, &MainWindow::onQuit);
+    quit->setShortcut(QKeySequence::Quit);
+}
+
+void MainWindow::buildToolBar()
+{
+}
+
+void MainWindow::buildTreeDock()
+{
+}
+
+void MainWindow::buildFtpDock()
+{
+}
+
+void MainWindow::buildSshDock()
+{
+}
+
+void MainWindow::restoreSettings()
+{
+    QSettings settings;
+    int mode = settings.value(QStringLiteral("layout/mode"), 1).toInt();
+    if (mode < 0 || mode >= LayoutManager::kModeCount)
+        mode = 1;
+    m_layout.mode = mode;
+    rebuildLayout();
+}
+
+// Places the visible panels in splitters: one alone, two side by side,
+// three as one beside a column of two, four in two rows.
+void MainWindow::rebuildLayout()
+{
+    const int n = LayoutManager::panelCount(m_layout.mode);
+    for (FilePanel* p : m_panels)
+        p->setParent(this);
+    auto* container = new QWidget(this);
+    auto* box = new QVBoxLayout(container);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto row = [](Qt::Orientation o, std::initializer_list<QWidget*> widgets) {
+        auto* s = new QSplitter(o);
+        s->setChildrenCollapsible(true);
+        for (QWidget* w : widgets)
+            s->addWidget(w);
+        return s;
+    };
+    QWidget* top = nullptr;
+    if (n == 1)
+        top = m_panels[0];
+    else if (n == 2)
+        top = row(Qt::Horizontal, {m_panels[0], m_panels[1]});
+    else if (n == 3)
+        top = row(Qt::Horizontal, {m_panels[0], row(Qt::Vertical, {m_panels[1], m_panels[2]})});
+    else
+        top = row(Qt::Vertical, {row(Qt::Horizontal, {m_panels[0], m_panels[1]}),
+                                 row(Qt::Horizontal, {m_panels[2], m_panels[3]})});
+    box->addWidget(top);
+    for (int i = 0; i < 4; ++i)
+        m_panels[size_t(i)]->setVisible(i < n);
+    QWidget* old = m_layoutContainer;
+    m_layoutContainer = container;
+    setCentralWidget(container); // deletes the old container, never a panel
+    Q_UNUSED(old);
+    if (m_active && m_active->isHidden())
+        onPanelFocused(m_panels[0]);
+}
+
+void MainWindow::onLayoutChanged(PanelLayoutMode mode)
+{
+    if (mode < 0 || mode >= LayoutManager::kModeCount)
+        mode = 1;
+    m_layout.mode = mode;
+    rebuildLayout();
+}
+
+void MainWindow::openFolders(const QStringList& folders)
+{
+    const int count = qMin(int(folders.size()), LayoutManager::panelCount(m_layout.mode));
+    if (count < 1)
+        return;
+    for (int i = 0; i < count; ++i) {
+        m_cmdLine[size_t(i)] = true;
+        m_panels[size_t(i)]->navigateTo(folders.at(i));
+    }
+    m_panels[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showStatusPath(const QString& path)
+{
+    statusBar()->showMessage(QDir::toNativeSeparators(path));
+}
+
+void MainWindow::onPanelFocused(FilePanel* panel)
+{
+    m_active = panel;
+    if (!panel)
+        return;
+    showStatusPath(panel->currentPath());
+    if (m_tree)
+        m_tree->syncToPath(panel->currentPath());
+    for (FilePanel* p : m_panels)
+        disconnect(p, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
+    connect(panel, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
+}
+
+void MainWindow::onFocusChanged(QWidget*, QWidget* now)
+{
+    if (!now)
+        return;
+    for (FilePanel* p : m_panels) {
+        if (p == now || p->isAncestorOf(now)) {
+            if (p != m_active)
+                onPanelFocused(p);
+            return;
+        }
+    }
+}
+
+void MainWindow::followSelection()
+{
+    if (!m_preview || !m_preview->isVisible() || !m_active)
+        return;
+    const QStringList selected = m_active->selectedFiles();
+    if (selected.size() == 1)
+        m_preview->previewFile(selected.first());
+    else
+        m_preview->clear();
+}
+
+void MainWindow::onFileActivated(const QString& filePath)
+{
+    if (filePath.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
+        const QString target = DesktopEntry::linkTarget(filePath);
+        if (StartupPaths::isTrash(target)) {
+            openTrash();
+            return;
+        }
+        if (!target.isEmpty()) {
+            if (target.startsWith(QLatin1Char('/')))
+                QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+            else
+                QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+            return;
+        }
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+}
+
+PreviewWindow* MainWindow::ensurePreview()
+{
+    if (!m_preview)
+        m_preview = new PreviewWindow(this);
+    return m_preview;
+}
+
+void MainWindow::onTogglePreview()
+{
+    PreviewWindow* preview = ensurePreview();
+    if (preview->isVisible()) {
+        preview->hide();
+        return;
+    }
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
+    if (m_active) {
+        const QStringList selected = m_active->selectedFiles();
+        if (selected.size() == 1)
+            preview->previewFile(selected.first());
+    }
+}
+
+void MainWindow::onPreviewRequested(const QString& path)
+{
+    PreviewWindow* preview = ensurePreview();
+    preview->previewFile(path);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
+}
+
+void MainWindow::onSelectAll()
+{
+    if (m_active)
+        m_active->selectAll();
+}
+
+void MainWindow::onInvertSelection()
+{
+    if (m_active)
+        m_active->invertSelection();
+}
+
+void MainWindow::onViewDetails()
+{
+    if (m_active)
+        m_active->setViewMode(0);
+}
+
+void MainWindow::onViewList()
+{
+    if (m_active)
+        m_active->setViewMode(1);
+}
+
+void MainWindow::onViewIcons()
+{
+    if (m_active)
+        m_active->setViewMode(2);
+}
+
+void MainWindow::onViewIconsDate()
+{
+    if (m_active)
+        m_active->setViewMode(3);
+}
+
+void MainWindow::onToggleShowHidden(bool show)
+{
+    QSettings().setValue(QStringLiteral("prefs/showHidden"), show);
+    for (FilePanel* p : m_panels)
+        p->setShowHidden(show);
+}
+
+void MainWindow::updateFileManager1()
+{
+}
+
+void MainWindow::onQuit()
+{
+    close();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// The trash window, forwarded requests and the default-program offer come
+// with their own work; until then these requests only bring the window up.
+void MainWindow::openTrash()
+{
+}
+
+void MainWindow::showTrashActivated(const QByteArray& activationToken)
+{
+    InstanceChannel::bringToFront(this, activationToken);
+    openTrash();
+}
+
+void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activationToken)
+{
+    for (const QString& folder : request.carpetas)
+        if (m_active)
+            m_active->openInNewTab(folder, request.seleccionar);
+    InstanceChannel::bringToFront(this, activationToken);
+}
+
+void MainWindow::startDefaultHandling()
+{
+}

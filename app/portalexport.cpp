@@ -1,0 +1,7 @@
+#include "app/portalexport.h"
+
+namespace PortalExport {
+void addTo(QMimeData*)
+{
+}
+} // namespace PortalExport

@@ -1,0 +1,7 @@
+#include "app/quitsignal.h"
+
+namespace QuitSignal {
+void install(QWidget*, const std::function<void()>&)
+{
+}
+} // namespace QuitSignal

@@ -1,0 +1,43 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# tzn_library(<target> [WIDGETS] SOURCES <files…> [LIBS <targets…>])
+# A static library rooted at the project folder, so that headers are included
+# as "fs/localbackend.h". Core libraries get no widget headers at all: an
+# accidental widget include in them fails the build.
+function(tzn_library name)
+  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${A_LIBS})
+  if(A_WIDGETS)
+    target_link_libraries(${name} PUBLIC Qt6::Gui Qt6::Widgets)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
+  else()
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+  endif()
+endfunction()
+
+# tzn_tests(<subsystem> LIBS <targets…>)
+# Every tst_<name>.cpp in the calling folder becomes the executable
+# tst_<subsystem>_<name>, registered with CTest as "<subsystem>-<name>".
+# Tests run headless and isolate HOME and the XDG folders themselves
+# (tests/common/testenv.h).
+function(tzn_tests sub)
+  cmake_parse_arguments(A "" "TIMEOUT" "LIBS;EXTRA" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(src ${tests})
+    get_filename_component(base ${src} NAME_WE)
+    string(REGEX REPLACE "^tst_" "" short ${base})
+    set(exe tst_${sub}_${short})
+    add_executable(${exe} ${src} ${A_EXTRA})
+    target_link_libraries(${exe} PRIVATE tzn_testcommon ${A_LIBS} Qt6::Test)
+    target_precompile_headers(${exe} REUSE_FROM tzn_testcommon)
+    add_test(NAME ${sub}-${short} COMMAND ${exe})
+    set_tests_properties(${sub}-${short} PROPERTIES
+      TIMEOUT ${A_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;TZN_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  endforeach()
+endfunction()

@@ -1,0 +1,7 @@
+#include "desktop/windowscripts.h"
+
+namespace WindowScripts {
+void exemptInBackground()
+{
+}
+} // namespace WindowScripts

@@ -1,0 +1,188 @@
+// FilePanel: the browsing widget of the file manager. From top to bottom: a
+// path bar, a row of tabs, two tool bars, a splitter with an optional folder
+// tree beside the views of the current folder, and a status line. Each tab
+// has its own folder, backend and history.
+//
+// The panel never calls its owner: it reports through signals. GUI thread
+// only. The implementation is split by concern over several filepanel_*.cpp
+// files.
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class DateGroupIconView;
+class QAbstractItemView;
+class FileTreeView;
+class PanelFileModel;
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QSplitter;
+class QStackedWidget;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class VfsBackend;
+
+// A panel's view: 0 details, 1 list, 2 icons, 3 icons by date.
+using PanelViewMode = int;
+
+// Icon from the theme (a "-symbolic" form first), else an 18 × 18 glyph.
+QIcon themeIcon(const QStringList& names, const QString& glyph);
+QIcon themeIcon(const QString& name, const QString& glyph);
+
+class FilePanel : public QWidget {
+    Q_OBJECT
+public:
+    struct TabInfo {
+        QString path;
+        VfsBackend* backend = nullptr; // not owned by the record
+        QString label;
+        QStringList back;    // earlier folders, oldest first
+        QStringList forward; // later folders, nearest first
+    };
+
+    explicit FilePanel(QWidget* parent = nullptr);
+    ~FilePanel() override;
+
+    QString panelIdentifier() const { return panelId; }
+
+    // Navigation and history.
+    QString currentPath() const;
+    void navigateTo(const QString& path);
+    void setPath(const QString& path);
+    void openInNewTab(const QString& path, const QStringList& select = QStringList());
+    void navigateBack();
+    void navigateForward();
+    void refreshCurrentTab();
+
+    // Views.
+    void setViewMode(PanelViewMode mode);
+    PanelViewMode currentViewMode() const { return viewMode; }
+    void setShowHidden(bool show);
+    void setSingleClickOpen(bool single);
+    void setEmbeddedTreeVisible(bool visible);
+    bool embeddedTreeVisible() const;
+
+    // Selection.
+    QStringList selectedFiles() const;
+    void selectAll();
+    void invertSelection();
+
+    bool isRemote() const;
+    bool remoteInUse() const;
+
+    // Tabs (read access for the owner and tests).
+    int tabCount() const { return int(tabs.size()); }
+    int currentTabIndex() const { return currentTab; }
+    const TabInfo& tabAt(int index) const { return tabs.at(index); }
+
+public Q_SLOTS:
+    void onMiniCut();
+    void onMiniCopy();
+    void onMiniPaste();
+
+Q_SIGNALS:
+    void focusGained(FilePanel* self);
+    void pathChanged(const QString& newPath);
+    void fileActivated(const QString& filePath);
+    void trashRequested();
+    void trashItemsDropped(const QByteArray& data, const QString& targetDir);
+    void selectionChanged(int count, qint64 totalBytes);
+    void cutRequested(const QStringList& paths);
+    void copyRequested(const QStringList& paths);
+    void pasteRequested(const QString& targetDir);
+    void addToPlacesRequested(const QString& path);
+    void previewRequested(const QString& filePath);
+    void filesDropped(const QStringList& sources, const QString& targetDir, Qt::DropAction action);
+    void sshFilesDropped(const QByteArray& data, const QString& targetDir);
+    void convertRequested(const QString& input, const QString& output);
+    void closePanelRequested(FilePanel* self);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private Q_SLOTS:
+    void onPathEdited();
+    void onItemActivated(const QModelIndex& index);
+    void onSelectionChanged();
+    void onGoUp();
+    void onRefresh();
+    void onTabChanged(int index);
+    void onNewTab();
+    void onCloseTab(int index);
+    void onViewDetails();
+    void onViewList();
+    void onViewIcons();
+    void onViewIconsDate();
+    void onToggleTree();
+
+private:
+    // filepanel.cpp: construction and tabs.
+    void buildToolBars();
+    void buildViews();
+    void connectUndoStack();
+    void onTabMoved(int from, int to);
+    static QString tabLabelFor(const QString& path);
+    void queueStatusRefresh();
+
+    // filepanel_nav.cpp: showing a tab and history.
+    void loadTab(int index);
+    void updateNavActions();
+    void updatePathBar();
+    void updateStatusBar();
+    void applyViewMode();
+    QAbstractItemView* activeView() const;
+
+    QList<TabInfo> tabs;
+    int currentTab = -1;
+    QTabBar* tabBar = nullptr;
+    QToolButton* newTabButton = nullptr;
+    QString panelId;
+    PanelFileModel* fileModel = nullptr;
+    QTreeView* detailsView = nullptr;
+    QListView* listView = nullptr;
+    DateGroupIconView* dateView = nullptr;
+    QStackedWidget* viewStack = nullptr;
+    QToolBar* editBar = nullptr;
+    QToolBar* navBar = nullptr;
+    QToolButton* treeToggle = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* backAction = nullptr;
+    QAction* forwardAction = nullptr;
+    QAction* upAction = nullptr;
+    QAction* refreshAction = nullptr;
+    QAction* detailsAction = nullptr;
+    QAction* listAction = nullptr;
+    QAction* iconsAction = nullptr;
+    QAction* iconsByDateAction = nullptr;
+    QStackedWidget* pathStack = nullptr;
+    QWidget* breadcrumbBar = nullptr;
+    QHBoxLayout* breadcrumbLayout = nullptr;
+    QLineEdit* pathEdit = nullptr;
+    QAction* goAction = nullptr;
+    QLabel* statusLabel = nullptr;
+    QSplitter* treeSplitter = nullptr;
+    FileTreeView* embeddedTree = nullptr;
+    QWidget* rootBanner = nullptr;
+    PanelViewMode viewMode = 0;
+    int sortColumn = 0;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    bool showHidden = false;
+    bool singleClickOpen = false;
+    bool statusUpdatePending = false;
+    QStringList pendingSelection;
+};

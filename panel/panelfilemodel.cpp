@@ -1,0 +1,6 @@
+#include "panel/panelfilemodel.h"
+
+PanelFileModel::PanelFileModel(QObject* parent)
+    : QFileSystemModel(parent)
+{
+}

@@ -1,0 +1,77 @@
+#include "testenv.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+QTemporaryDir* rootDir()
+{
+    // Deliberately created under the real temporary folder before TMPDIR
+    // is redirected into it.
+    static QTemporaryDir* dir = [] {
+        auto* d = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/tzn-test-XXXXXX"));
+        d->setAutoRemove(qEnvironmentVariableIsEmpty("TZN_KEEP_TEST_DIRS"));
+        return d;
+    }();
+    return dir;
+}
+
+struct Cleanup {
+    ~Cleanup() { delete rootDir(); }
+};
+
+} // namespace
+
+namespace TestEnv {
+
+QString isolate()
+{
+    static Cleanup cleanup;
+    const QString base = rootDir()->path();
+    const struct {
+        const char* var;
+        const char* sub;
+    } kFolders[] = {
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "home/.config"},
+        {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_CACHE_HOME", "home/.cache"},
+        {"XDG_STATE_HOME", "home/.local/state"},
+        {"XDG_RUNTIME_DIR", "runtime"},
+        {"TMPDIR", "tmp"},
+    };
+    for (const auto& f : kFolders) {
+        const QString path = base + QLatin1Char('/') + QLatin1String(f.sub);
+        QDir().mkpath(path);
+        qputenv(f.var, QFile::encodeName(path));
+    }
+    QFile::setPermissions(base + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A session bus or desktop of the developer must not leak into tests.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return base;
+}
+
+QString root()
+{
+    return rootDir()->path();
+}
+
+QString dataDir()
+{
+    return qEnvironmentVariable("TZN_TEST_DATA");
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace TestEnv

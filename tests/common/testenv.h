@@ -1,0 +1,50 @@
+// Test environment shared by every test executable.
+//
+// Each test process gets its own HOME, XDG folders and TMPDIR inside one
+// temporary folder that lives as long as the process, so that settings,
+// trash, caches and private folders of one test never touch the user's or
+// another test's. Use TZN_TEST_MAIN (widgets) or TZN_TEST_CORE_MAIN in place
+// of QTEST_MAIN.
+#pragma once
+
+#include <QString>
+
+namespace TestEnv {
+
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
+// XDG_STATE_HOME, XDG_RUNTIME_DIR and TMPDIR at fresh folders. Must run
+// before the application object exists. Returns the root folder.
+QString isolate();
+
+// The root folder made by isolate().
+QString root();
+
+// A folder of recorded fixtures of the running test (tests/<sub>/data).
+QString dataDir();
+
+// True when the process runs as root (permission tests then drop
+// privileges or skip with a reason).
+bool isRoot();
+
+} // namespace TestEnv
+
+#define TZN_TEST_MAIN(TestObject)                                             \
+    int main(int argc, char** argv)                                           \
+    {                                                                         \
+        TestEnv::isolate();                                                   \
+        QApplication app(argc, argv);                                         \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                              \
+        TestObject tc;                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                            \
+        return QTest::qExec(&tc, argc, argv);                                 \
+    }
+
+#define TZN_TEST_CORE_MAIN(TestObject)                                        \
+    int main(int argc, char** argv)                                           \
+    {                                                                         \
+        TestEnv::isolate();                                                   \
+        QCoreApplication app(argc, argv);                                     \
+        TestObject tc;                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                            \
+        return QTest::qExec(&tc, argc, argv);                                 \
+    }
