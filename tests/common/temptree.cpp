@@ -27,6 +27,7 @@ QString TempTree::file(const QString& relative, const QByteArray& contents, cons
     QFile f(p);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         f.write(contents);
+        f.flush(); // a later write would move the time again
         if (modified.isValid())
             f.setFileTime(modified, QFileDevice::FileModificationTime);
         f.close();

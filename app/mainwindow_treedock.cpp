@@ -1,0 +1,7 @@
+// MainWindow: the places and folder-tree dock.
+#include "app/mainwindow.h"
+
+
+void MainWindow::buildTreeDock()
+{
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs to build, run and test,
+# skipping those already installed. Run as root (or through sudo).
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-pdf-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-l10n-tools qt6-translations-l10n libgl-dev
+  libssh2-1-dev libssl-dev zlib1g-dev liblzma-dev libbz2-dev libvterm-dev
+  # run and test
+  7zip p7zip-full openssh-server openssh-client python3 python3-pyftpdlib
+  xvfb x11-apps imagemagick shared-mime-info qt6-image-formats-plugins
+  libqt6svg6 qt6-qpa-plugins
+  fonts-noto-core fonts-noto-cjk
+  gzip bzip2 xz-utils tar unzip zip trash-cli
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
