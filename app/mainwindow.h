@@ -47,6 +47,14 @@ public:
 
 public Q_SLOTS:
     void onQuit();
+    // File commands on the active panel (mainwindow_filecommands.cpp).
+    void onCopy();
+    void onMove();
+    void onDelete();
+    void onDeletePermanently();
+    void onRename();
+    void onNewFolder();
+    void onPanelPasteRequested(const QString& targetDir);
     void onSelectAll();
     void onInvertSelection();
     void onLayoutChanged(PanelLayoutMode mode);
