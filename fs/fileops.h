@@ -1,0 +1,139 @@
+// The core of the file engine: records shared by every layer, the two hooks
+// through which the core reaches the GUI, path tests, the copy and move
+// engine and permission changes.
+//
+// Nothing here opens a window or asks a question. Every function may run on
+// any thread (in practice a thread of the file-operation pool); failures are
+// appended as translated texts (context "FileOps") to a caller's list, and a
+// cancel is never an error. A null OpContext* is allowed everywhere: nothing
+// is counted and nothing can cancel.
+//
+// A name counts as taken when exists() says so (an item, or any symbolic
+// link, also a dangling one). No function here ever replaces an existing
+// item: a replaced item goes to the trash first.
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <utility>
+
+namespace FileOps {
+
+// Progress and cancel state of one job, shared between the worker and the
+// GUI. The owner keeps a std::shared_ptr; the worker gets a plain pointer
+// that stays valid for the whole job. One context serves one job.
+struct OpContext {
+    std::atomic<bool> cancel{false};  // set by the GUI, never set back
+    std::atomic<qint64> done{0};      // bytes written so far (worker only)
+    std::atomic<qint64> total{0};     // bytes expected; 0 = unknown yet
+    QMutex mutex;                     // guards `current`
+    QString current;                  // item being processed, as handed over
+};
+
+// One planned copy or move.
+struct Transfer {
+    QString source;
+    QString target;       // full path the item will have
+    bool replace = false; // the item at `target` goes to the trash first
+};
+
+using PathPairs = QList<std::pair<QString, QString>>;
+
+// The outcome of one run of a list of transfers.
+struct TransferResult {
+    PathPairs done;     // (source, target) of every transfer that completed
+    PathPairs trashed;  // (target, path in the trash) of replaced items
+    QStringList errors; // translated, in the order they arose
+    bool cancelled = false;
+};
+
+// Shared between the caller of an undo push and the command that does the
+// work in its first redo; read by the caller right after the push.
+struct Report {
+    QStringList errors;
+    QStringList failed; // paths the trash refused
+};
+
+using LongJob = std::function<void(OpContext*)>;
+using LongJobRunner = std::function<void(const QString& title, const LongJob& job)>;
+using ErrorReporter = std::function<void(const QString& title, const QStringList& errors)>;
+
+// --- Records and hooks -----------------------------------------------------
+
+// True when an item exists at `path` or `path` is a symbolic link (also a
+// dangling one).
+bool exists(const QString& path);
+
+// Sends one item to the trash. Makes sure the home trash exists (mode 0700)
+// first; a trash location that is not an absolute path inside a trash folder
+// counts as a failure and the item is moved back. On success `pathInTrash`
+// (may be null) receives the item's place in the trash.
+bool moveToTrash(const QString& path, QString* pathInTrash = nullptr);
+
+// Hooks, set once on the GUI thread before any job exists.
+void setLongJobRunner(LongJobRunner runner);
+void setErrorReporter(ErrorReporter reporter);
+
+// GUI thread. Runs `job` through the installed runner (which returns only
+// when the job has ended), or inline with a null context without one.
+void runLongJob(const QString& title, const LongJob& job);
+// GUI thread. Hands a non-empty error list to the reporter, or to the
+// warning log without one.
+void reportErrors(const QString& title, const QStringList& errors);
+
+// --- Path tests and unique names --------------------------------------------
+
+// Absolute and textually cleaned; links are not resolved.
+QString cleanAbsolute(const QString& path);
+// A real folder that is the root of its mounted volume.
+bool isMountPoint(const QString& path);
+// A free numbered name ("foto (2).jpg", "copia (2).tar.gz", "Fotos (2)") in
+// `folder`; never `name` itself.
+QString uniqueName(const QString& folder, const QString& name, bool isDir);
+// Text test on normalised paths, case-sensitive; a folder is inside itself.
+bool isInside(const QString& path, const QString& folder);
+// Both paths name one item: equal cleaned paths, or the same device and
+// inode once links are resolved.
+bool isSameFile(const QString& first, const QString& second);
+// Bytes of regular files in a tree; links count 0 and are never followed.
+qint64 totalSize(const QString& path);
+
+// --- Copy and move engine ----------------------------------------------------
+
+// Copies a file, folder or link to a free `target`. Never merges folders and
+// never writes over an existing file. A file that fails or is cancelled half
+// way is removed.
+bool copyRecursively(const QString& source, const QString& target, QStringList& errors,
+                     OpContext* context = nullptr);
+// Deletes for good; a link is removed itself, never followed.
+bool removeRecursively(const QString& path, QStringList& errors);
+// Renames `source` to a free `target` without ever replacing an item that
+// appears meanwhile; across file systems copies, then removes the source
+// once the copy is complete and closed.
+bool moveItem(const QString& source, const QString& target, QStringList& errors,
+              OpContext* context = nullptr);
+// Brings an item back from the trash to a free former path.
+bool restoreFromTrash(const QString& pathInTrash, const QString& formerPath);
+
+// Run a planned list. A transfer that fails or is cancelled leaves nothing
+// at its target and gets back the item it was to replace.
+TransferResult runCopy(const QList<Transfer>& transfers, OpContext* context = nullptr);
+TransferResult runMove(const QList<Transfer>& transfers, OpContext* context = nullptr);
+// Take a run back: copies are deleted (a copy changed since it was made is
+// kept and reported), moved items go back, replaced items leave the trash.
+void undoCopy(const TransferResult& result, QStringList& errors);
+void undoMove(const TransferResult& result, QStringList& errors);
+
+// --- Permissions -------------------------------------------------------------
+
+// Sets the nine classic permission bits of `mode`. Recursively, folders
+// below also get execute where they get read, and files that are not
+// executable lose the execute bits; links are left alone.
+bool setPermissions(const QString& path, int mode, bool recursive, QStringList& errors);
+
+} // namespace FileOps
