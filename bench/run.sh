@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the project and runs every benchmark; each prints its own figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+build="${TZN_BUILD_DIR:-build}"
+for b in "$build"/bench/*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b"
+done
