@@ -150,7 +150,7 @@ FilePanel::FilePanel(QWidget* parent)
     connect(newTabButton, &QToolButton::clicked, this, &FilePanel::onNewTab);
     connect(pathEdit, &QLineEdit::returnPressed, this, &FilePanel::onPathEdited);
     connect(goAction, &QAction::triggered, this, &FilePanel::onPathEdited);
-    connect(fileModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+    connect(fileModel, &PanelFileModel::directoryLoaded, this, [this](const QString& path) {
         if (QDir(path) == QDir(currentPath()))
             queueStatusRefresh();
     });
@@ -290,6 +290,7 @@ void FilePanel::buildViews()
     detailsView->setObjectName(QStringLiteral("vistaDetalles"));
     detailsView->setModel(fileModel);
     detailsView->setRootIsDecorated(false);
+    detailsView->setUniformRowHeights(true);
     detailsView->setItemsExpandable(false);
     detailsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     detailsView->setSortingEnabled(true);

@@ -1,6 +1,765 @@
 #include "panel/panelfilemodel.h"
 
-PanelFileModel::PanelFileModel(QObject* parent)
-    : QFileSystemModel(parent)
+#include "app/portalexport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Rows handed to the views per event-loop turn while a folder arrives: small
+// enough that the views' bookkeeping for one slice stays well inside a frame.
+constexpr int kSliceRows = 5000;
+// A change of more entries than this is shown by a reset instead of row
+// by row (a reset drops the selection, but thousands of single inserts
+// would stall the views).
+constexpr int kMergeLimit = 2000;
+constexpr int kRelistDelayMs = 200;
+constexpr int kColumns = 4;
+constexpr quintptr kRootId = 0;
+constexpr quintptr kChildId = 1;
+
+QString suffixKey(const QString& name)
 {
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.mid(dot + 1).toLower() : QString();
+}
+
+QString mimeComment(const QString& name)
+{
+    static const QMimeDatabase db; // thread-safe lookups
+    const QList<QMimeType> types = db.mimeTypesForFileName(name);
+    if (!types.isEmpty())
+        return types.first().comment();
+    return db.mimeTypeForName(QStringLiteral("application/octet-stream")).comment();
+}
+
+// Type text used for sorting on the pool thread; same rule as the model's.
+struct TypeCache {
+    QHash<QString, QString> bySuffix;
+    QString folder;
+    QString of(const PanelFileModel::Entry& e)
+    {
+        if (e.isDir)
+            return folder;
+        const QString key = suffixKey(e.name);
+        auto it = bySuffix.find(key);
+        if (it == bySuffix.end())
+            it = bySuffix.insert(key, mimeComment(e.name));
+        return it.value();
+    }
+};
+
+// Folders first, then by the column; descending reverses the whole order.
+void sortEntries(QVector<PanelFileModel::Entry>& rows, int column, Qt::SortOrder order, TypeCache* types)
+{
+    using E = PanelFileModel::Entry;
+    auto byName = [](const E& a, const E& b) { return PanelFileModel::naturalCompare(a.name, b.name) < 0; };
+    auto dirsFirst = [](const E& a, const E& b) { return a.isDir != b.isDir; };
+    switch (column) {
+    case 1:
+        std::sort(rows.begin(), rows.end(), [&](const E& a, const E& b) {
+            if (dirsFirst(a, b))
+                return a.isDir;
+            if (a.size != b.size)
+                return a.size < b.size;
+            return byName(a, b);
+        });
+        break;
+    case 2: {
+        QVector<QString> keys; // type texts computed once per row
+        keys.reserve(rows.size());
+        for (const E& e : rows)
+            keys.append(types->of(e));
+        QVector<int> order(rows.size());
+        for (int i = 0; i < rows.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&](int x, int y) {
+            const E& a = rows.at(x);
+            const E& b = rows.at(y);
+            if (dirsFirst(a, b))
+                return a.isDir;
+            const int c = PanelFileModel::naturalCompare(keys.at(x), keys.at(y));
+            if (c != 0)
+                return c < 0;
+            return byName(a, b);
+        });
+        QVector<E> sorted;
+        sorted.reserve(rows.size());
+        for (int i : order)
+            sorted.append(std::move(rows[i]));
+        rows = std::move(sorted);
+        break;
+    }
+    case 3:
+        std::sort(rows.begin(), rows.end(), [&](const E& a, const E& b) {
+            if (dirsFirst(a, b))
+                return a.isDir;
+            if (a.modifiedMs != b.modifiedMs)
+                return a.modifiedMs < b.modifiedMs;
+            return byName(a, b);
+        });
+        break;
+    default:
+        std::sort(rows.begin(), rows.end(), [&](const E& a, const E& b) {
+            if (dirsFirst(a, b))
+                return a.isDir;
+            return byName(a, b);
+        });
+        break;
+    }
+    if (order == Qt::DescendingOrder)
+        std::reverse(rows.begin(), rows.end());
+}
+
+// Lists one folder on a pool thread: every entry but . and .., hidden ones
+// only when asked. Links are followed for the folder flag, size and date;
+// a dangling link keeps its own.
+QVector<PanelFileModel::Entry> listFolder(const QString& path, bool hidden, const std::atomic<quint64>& latest,
+                                          quint64 generation)
+{
+    QVector<PanelFileModel::Entry> out;
+    const QByteArray native = QFile::encodeName(path);
+    DIR* dir = ::opendir(native.constData());
+    if (!dir)
+        return out;
+    const int fd = ::dirfd(dir);
+    while (dirent* d = ::readdir(dir)) {
+        if ((out.size() & 1023) == 0 && latest.load() != generation)
+            break; // a newer listing took over
+        const char* n = d->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        if (n[0] == '.' && !hidden)
+            continue;
+        struct stat st;
+        if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        PanelFileModel::Entry e;
+        e.name = QFile::decodeName(n);
+        e.isLink = S_ISLNK(st.st_mode);
+        if (e.isLink) {
+            struct stat target;
+            if (::fstatat(fd, n, &target, 0) == 0)
+                st = target;
+        }
+        e.isDir = S_ISDIR(st.st_mode);
+        e.size = e.isDir ? 0 : qint64(st.st_size);
+        e.mode = uint(st.st_mode);
+        e.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        out.append(std::move(e));
+    }
+    ::closedir(dir);
+    return out;
+}
+
+QFileIconProvider& iconProvider()
+{
+    static QFileIconProvider provider;
+    return provider;
+}
+
+} // namespace
+
+int PanelFileModel::naturalCompare(const QString& a, const QString& b)
+{
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    const int na = int(a.size());
+    const int nb = int(b.size());
+    int i = 0;
+    int j = 0;
+    while (i < na && j < nb) {
+        const QChar ca = pa[i];
+        const QChar cb = pb[j];
+        if (ca.isDigit() && cb.isDigit()) {
+            int si = i;
+            int sj = j;
+            while (si < na && pa[si] == QLatin1Char('0'))
+                ++si;
+            while (sj < nb && pb[sj] == QLatin1Char('0'))
+                ++sj;
+            int ei = si;
+            int ej = sj;
+            while (ei < na && pa[ei].isDigit())
+                ++ei;
+            while (ej < nb && pb[ej].isDigit())
+                ++ej;
+            const int la = ei - si;
+            const int lb = ej - sj;
+            if (la != lb)
+                return la < lb ? -1 : 1;
+            for (int k = 0; k < la; ++k) {
+                if (pa[si + k] != pb[sj + k])
+                    return pa[si + k].unicode() < pb[sj + k].unicode() ? -1 : 1;
+            }
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (ca != cb) {
+            const char16_t fa = ca.toCaseFolded().unicode();
+            const char16_t fb = cb.toCaseFolded().unicode();
+            if (fa != fb)
+                return fa < fb ? -1 : 1;
+        }
+        ++i;
+        ++j;
+    }
+    if (i < na || j < nb)
+        return i < na ? 1 : -1;
+    const int exact = QString::compare(a, b, Qt::CaseSensitive);
+    return exact < 0 ? -1 : (exact > 0 ? 1 : 0);
+}
+
+PanelFileModel::PanelFileModel(QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_latest(std::make_shared<std::atomic<quint64>>(0))
+    , m_watcher(new QFileSystemWatcher(this))
+    , m_relistTimer(new QTimer(this))
+{
+    m_relistTimer->setSingleShot(true);
+    m_relistTimer->setInterval(kRelistDelayMs);
+    connect(m_relistTimer, &QTimer::timeout, this, [this] { startListing(true); });
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+        if (path == m_root)
+            m_relistTimer->start();
+    });
+}
+
+PanelFileModel::~PanelFileModel()
+{
+    m_latest->store(0); // running listings stop early; their results are dropped
+}
+
+QModelIndex PanelFileModel::setRootPath(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (clean == m_root && !m_root.isEmpty()) {
+        startListing(true);
+        return createIndex(0, 0, kRootId);
+    }
+    beginResetModel();
+    if (!m_root.isEmpty())
+        m_watcher->removePath(m_root);
+    m_root = clean;
+    m_rows.clear();
+    m_incoming.reset();
+    m_incomingPos = 0;
+    m_rowOfValid = false;
+    m_loaded = false;
+    endResetModel();
+    if (QFileInfo(m_root).isDir())
+        m_watcher->addPath(m_root);
+    startListing(false);
+    return createIndex(0, 0, kRootId);
+}
+
+void PanelFileModel::setFilter(QDir::Filters filters)
+{
+    const bool hiddenChanged = (filters & QDir::Hidden) != (m_filters & QDir::Hidden);
+    m_filters = filters;
+    if (hiddenChanged && !m_root.isEmpty())
+        startListing(true);
+}
+
+void PanelFileModel::startListing(bool merge)
+{
+    if (m_root.isEmpty())
+        return;
+    m_relistTimer->stop();
+    const quint64 generation = ++m_generation;
+    m_latest->store(generation);
+    const QString path = m_root;
+    const bool hidden = m_filters.testFlag(QDir::Hidden);
+    const int column = m_sortColumn;
+    const Qt::SortOrder order = m_sortOrder;
+    const std::shared_ptr<std::atomic<quint64>> latest = m_latest;
+    QPointer<PanelFileModel> self(this);
+    const QString folderText = QCoreApplication::translate("FilePanel", "Carpeta");
+    QThreadPool::globalInstance()->start([=] {
+        auto rows = std::make_shared<QVector<Entry>>(listFolder(path, hidden, *latest, generation));
+        if (latest->load() != generation)
+            return;
+        TypeCache types;
+        types.folder = folderText;
+        sortEntries(*rows, column, order, &types);
+        // Queued to the model's thread; dropped if the model is gone.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, generation, path, merge, rows] {
+                if (self)
+                    self->onListed(generation, path, merge, rows);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PanelFileModel::onListed(quint64 generation, const QString& path, bool merge,
+                              const std::shared_ptr<QVector<Entry>>& rows)
+{
+    if (generation != m_generation || path != m_root)
+        return;
+    if (merge && m_loaded) {
+        mergeListing(std::move(*rows));
+        Q_EMIT directoryLoaded(m_root);
+        return;
+    }
+    if (!m_rows.isEmpty() || m_incoming) {
+        // A first listing still arriving, or a merge before the first
+        // listing finished: start over with the complete rows.
+        beginResetModel();
+        m_rows.clear();
+        m_incoming.reset();
+        m_rowOfValid = false;
+        endResetModel();
+    }
+    m_incoming = rows;
+    m_incomingPos = 0;
+    appendSlice();
+}
+
+void PanelFileModel::appendSlice()
+{
+    if (!m_incoming)
+        return;
+    const int total = int(m_incoming->size());
+    const int count = qMin(kSliceRows, total - m_incomingPos);
+    if (count > 0) {
+        const QModelIndex root = createIndex(0, 0, kRootId);
+        const int first = int(m_rows.size());
+        beginInsertRows(root, first, first + count - 1);
+        m_rows.reserve(total);
+        for (int i = 0; i < count; ++i)
+            m_rows.append(std::move((*m_incoming)[m_incomingPos + i]));
+        m_incomingPos += count;
+        m_rowOfValid = false;
+        endInsertRows();
+    }
+    if (m_incomingPos < total) {
+        const quint64 generation = m_generation;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_generation)
+                appendSlice();
+        });
+        return;
+    }
+    m_incoming.reset();
+    m_incomingPos = 0;
+    m_loaded = true;
+    Q_EMIT directoryLoaded(m_root);
+}
+
+void PanelFileModel::mergeListing(QVector<Entry> fresh)
+{
+    QHash<QString, int> freshRow;
+    freshRow.reserve(fresh.size());
+    for (int i = 0; i < fresh.size(); ++i)
+        freshRow.insert(fresh.at(i).name, i);
+    int removed = 0;
+    for (const Entry& e : std::as_const(m_rows))
+        if (!freshRow.contains(e.name))
+            ++removed;
+    const int added = int(fresh.size()) - (int(m_rows.size()) - removed);
+    if (removed + added > kMergeLimit) {
+        beginResetModel();
+        m_rows = std::move(fresh);
+        m_rowOfValid = false;
+        endResetModel();
+        return;
+    }
+    const QModelIndex root = createIndex(0, 0, kRootId);
+    // Removals, last row first so the rows above keep their numbers.
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
+        if (freshRow.contains(m_rows.at(row).name))
+            continue;
+        int first = row;
+        while (first > 0 && !freshRow.contains(m_rows.at(first - 1).name))
+            --first;
+        beginRemoveRows(root, first, row);
+        m_rows.remove(first, row - first + 1);
+        endRemoveRows();
+        row = first;
+    }
+    m_rowOfValid = false;
+    rebuildRowIndex();
+    // Changed entries in place, new ones at their sorted position (`fresh`
+    // is sorted by the current column, so the neighbour order is reused).
+    QHash<QString, int> have = m_rowOf;
+    for (int i = 0; i < fresh.size(); ++i) {
+        const Entry& e = fresh.at(i);
+        auto it = have.constFind(e.name);
+        if (it != have.constEnd()) {
+            Entry& old = m_rows[it.value()];
+            if (old.size != e.size || old.modifiedMs != e.modifiedMs || old.mode != e.mode || old.isDir != e.isDir
+                || old.isLink != e.isLink) {
+                old = e;
+                Q_EMIT dataChanged(index(it.value(), 0, root), index(it.value(), kColumns - 1, root));
+            }
+            continue;
+        }
+        // Insert after the nearest earlier fresh entry that is present.
+        int at = 0;
+        for (int k = i - 1; k >= 0; --k) {
+            auto prev = have.constFind(fresh.at(k).name);
+            if (prev != have.constEnd()) {
+                at = prev.value() + 1;
+                break;
+            }
+        }
+        beginInsertRows(root, at, at);
+        m_rows.insert(at, e);
+        endInsertRows();
+        // Rows at and after `at` moved down by one.
+        for (auto h = have.begin(); h != have.end(); ++h)
+            if (h.value() >= at)
+                ++h.value();
+        have.insert(e.name, at);
+    }
+    m_rowOfValid = false;
+}
+
+void PanelFileModel::rebuildRowIndex() const
+{
+    if (m_rowOfValid)
+        return;
+    m_rowOf.clear();
+    m_rowOf.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_rowOf.insert(m_rows.at(i).name, i);
+    m_rowOfValid = true;
+}
+
+bool PanelFileModel::isRootIndex(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this && index.internalId() == kRootId;
+}
+
+const PanelFileModel::Entry* PanelFileModel::entryAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this || index.internalId() != kChildId)
+        return nullptr;
+    if (index.row() < 0 || index.row() >= m_rows.size())
+        return nullptr;
+    return &m_rows.at(index.row());
+}
+
+QModelIndex PanelFileModel::index(const QString& path, int column) const
+{
+    if (m_root.isEmpty() || path.isEmpty())
+        return QModelIndex();
+    const QString clean = QDir::cleanPath(path);
+    if (clean == m_root)
+        return createIndex(0, column, kRootId);
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash == 0 ? QStringLiteral("/") : clean.left(slash);
+    if (slash < 0 || folder != m_root)
+        return QModelIndex();
+    rebuildRowIndex();
+    const auto it = m_rowOf.constFind(clean.mid(slash + 1));
+    if (it == m_rowOf.constEnd())
+        return QModelIndex();
+    return createIndex(it.value(), column, kChildId);
+}
+
+QString PanelFileModel::filePath(const QModelIndex& index) const
+{
+    if (isRootIndex(index))
+        return m_root;
+    const Entry* e = entryAt(index);
+    if (!e)
+        return QString();
+    return m_root == QLatin1String("/") ? m_root + e->name : m_root + QLatin1Char('/') + e->name;
+}
+
+QString PanelFileModel::fileName(const QModelIndex& index) const
+{
+    if (isRootIndex(index))
+        return QFileInfo(m_root).fileName();
+    const Entry* e = entryAt(index);
+    return e ? e->name : QString();
+}
+
+bool PanelFileModel::isDir(const QModelIndex& index) const
+{
+    if (isRootIndex(index))
+        return true;
+    const Entry* e = entryAt(index);
+    return e && e->isDir;
+}
+
+qint64 PanelFileModel::size(const QModelIndex& index) const
+{
+    const Entry* e = entryAt(index);
+    return e ? e->size : 0;
+}
+
+QDateTime PanelFileModel::lastModified(const QModelIndex& index) const
+{
+    const Entry* e = entryAt(index);
+    return e ? QDateTime::fromMSecsSinceEpoch(e->modifiedMs) : QDateTime();
+}
+
+QString PanelFileModel::typeOf(const Entry& e) const
+{
+    if (e.isDir)
+        return QCoreApplication::translate("FilePanel", "Carpeta");
+    const QString key = suffixKey(e.name);
+    auto it = m_typeBySuffix.find(key);
+    if (it == m_typeBySuffix.end())
+        it = m_typeBySuffix.insert(key, mimeComment(e.name));
+    return it.value();
+}
+
+QString PanelFileModel::type(const QModelIndex& index) const
+{
+    const Entry* e = entryAt(index);
+    return e ? typeOf(*e) : QString();
+}
+
+QFileInfo PanelFileModel::fileInfo(const QModelIndex& index) const
+{
+    const QString path = filePath(index);
+    return path.isEmpty() ? QFileInfo() : QFileInfo(path);
+}
+
+QIcon PanelFileModel::fileIcon(const QModelIndex& index) const
+{
+    const Entry* e = entryAt(index);
+    if (!e)
+        return isRootIndex(index) ? iconProvider().icon(QFileIconProvider::Folder) : QIcon();
+    if (e->isDir)
+        return iconProvider().icon(QFileIconProvider::Folder);
+    // Looked up by name only and kept per suffix: reading contents to guess
+    // a type would touch the disk while painting.
+    const QString key = suffixKey(e->name);
+    auto it = m_iconBySuffix.find(key);
+    if (it == m_iconBySuffix.end()) {
+        static const QMimeDatabase db;
+        const QList<QMimeType> types = db.mimeTypesForFileName(e->name);
+        QIcon icon;
+        if (!types.isEmpty()) {
+            icon = QIcon::fromTheme(types.first().iconName());
+            if (icon.isNull())
+                icon = QIcon::fromTheme(types.first().genericIconName());
+        }
+        if (icon.isNull())
+            icon = iconProvider().icon(QFileIconProvider::File);
+        it = m_iconBySuffix.insert(key, icon);
+    }
+    return it.value();
+}
+
+QModelIndex PanelFileModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column < 0 || column >= kColumns || row < 0)
+        return QModelIndex();
+    if (!parent.isValid())
+        return row == 0 && !m_root.isEmpty() ? createIndex(0, column, kRootId) : QModelIndex();
+    if (!isRootIndex(parent) || parent.column() != 0 || row >= m_rows.size())
+        return QModelIndex();
+    return createIndex(row, column, kChildId);
+}
+
+QModelIndex PanelFileModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid() || child.internalId() == kRootId)
+        return QModelIndex();
+    return createIndex(0, 0, kRootId);
+}
+
+int PanelFileModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return m_root.isEmpty() ? 0 : 1;
+    if (isRootIndex(parent) && parent.column() == 0)
+        return int(m_rows.size());
+    return 0;
+}
+
+int PanelFileModel::columnCount(const QModelIndex& parent) const
+{
+    Q_UNUSED(parent);
+    return kColumns;
+}
+
+bool PanelFileModel::hasChildren(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return !m_root.isEmpty();
+    return isRootIndex(parent) && parent.column() == 0 && !m_rows.isEmpty();
+}
+
+QVariant PanelFileModel::data(const QModelIndex& index, int role) const
+{
+    const Entry* e = entryAt(index);
+    if (!e) {
+        if (isRootIndex(index) && (role == Qt::DisplayRole || role == FileNameRole))
+            return fileName(index);
+        if (isRootIndex(index) && role == FilePathRole)
+            return m_root;
+        return QVariant();
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case 0:
+            return e->name;
+        case 1:
+            return e->isDir ? QString() : QLocale::system().formattedDataSize(e->size);
+        case 2:
+            return typeOf(*e);
+        case 3:
+            return QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(e->modifiedMs), QLocale::ShortFormat);
+        }
+        break;
+    case Qt::DecorationRole:
+        if (index.column() == 0)
+            return fileIcon(index);
+        break;
+    case Qt::TextAlignmentRole:
+        if (index.column() == 1)
+            return QVariant(Qt::AlignTrailing | Qt::AlignVCenter);
+        break;
+    case FilePathRole:
+        return filePath(index);
+    case FileNameRole:
+        return e->name;
+    case FilePermissions: {
+        QFile::Permissions p;
+        const uint m = e->mode;
+        if (m & S_IRUSR) p |= QFile::ReadOwner | QFile::ReadUser;
+        if (m & S_IWUSR) p |= QFile::WriteOwner | QFile::WriteUser;
+        if (m & S_IXUSR) p |= QFile::ExeOwner | QFile::ExeUser;
+        if (m & S_IRGRP) p |= QFile::ReadGroup;
+        if (m & S_IWGRP) p |= QFile::WriteGroup;
+        if (m & S_IXGRP) p |= QFile::ExeGroup;
+        if (m & S_IROTH) p |= QFile::ReadOther;
+        if (m & S_IWOTH) p |= QFile::WriteOther;
+        if (m & S_IXOTH) p |= QFile::ExeOther;
+        return int(p);
+    }
+    }
+    return QVariant();
+}
+
+QVariant PanelFileModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QAbstractItemModel::headerData(section, orientation, role);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    // Qt's own texts and context, so its base translations name the columns.
+    switch (section) {
+    case 0:
+        return QCoreApplication::translate("QFileSystemModel", "Name");
+    case 1:
+        return QCoreApplication::translate("QFileSystemModel", "Size");
+    case 2:
+        return QCoreApplication::translate("QFileSystemModel", "Type", "All other platforms");
+    case 3:
+        return QCoreApplication::translate("QFileSystemModel", "Date Modified");
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags PanelFileModel::flags(const QModelIndex& index) const
+{
+    const Entry* e = entryAt(index);
+    if (!e)
+        return isRootIndex(index) ? Qt::ItemIsEnabled | Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    if (e->isDir)
+        f |= Qt::ItemIsDropEnabled;
+    else
+        f |= Qt::ItemNeverHasChildren;
+    return f;
+}
+
+void PanelFileModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= kColumns)
+        column = 0;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    if (m_incoming) {
+        // The rest of a folder is still arriving: list it again in the new
+        // order rather than sorting half of it here.
+        startListing(false);
+        return;
+    }
+    if (m_rows.isEmpty())
+        return;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QVector<QString> names;
+    names.reserve(before.size());
+    for (const QModelIndex& i : before) {
+        const Entry* e = entryAt(i);
+        names.append(e ? e->name : QString());
+    }
+    TypeCache types;
+    types.folder = QCoreApplication::translate("FilePanel", "Carpeta");
+    types.bySuffix = m_typeBySuffix;
+    sortEntries(m_rows, column, order, &types);
+    m_rowOfValid = false;
+    rebuildRowIndex();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (int k = 0; k < before.size(); ++k) {
+        const QModelIndex& i = before.at(k);
+        if (names.at(k).isEmpty()) {
+            after.append(i); // the root row stays where it is
+            continue;
+        }
+        const auto it = m_rowOf.constFind(names.at(k));
+        after.append(it == m_rowOf.constEnd() ? QModelIndex() : createIndex(it.value(), i.column(), kChildId));
+    }
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QStringList PanelFileModel::mimeTypes() const
+{
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* PanelFileModel::mimeData(const QModelIndexList& indexes) const
+{
+    QList<QUrl> urls;
+    for (const QModelIndex& i : indexes)
+        if (i.column() == 0 && entryAt(i))
+            urls << QUrl::fromLocalFile(filePath(i));
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    PortalExport::addTo(data);
+    return data;
+}
+
+Qt::DropActions PanelFileModel::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+}
+
+Qt::DropActions PanelFileModel::supportedDragActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
 }

@@ -1,0 +1,147 @@
+// Opens a folder of 100,000 entries in a FilePanel and measures the time
+// until the details view holds every entry, beside `ls -l` on the same
+// folder; a 16 ms timer records the longest stall of the GUI thread while
+// the folder loads.
+//
+//   bench/panelbench [folder] [entries]
+//
+// Without a folder, one is generated under the temporary folder and removed
+// afterwards. Runs under any Qt platform (QT_QPA_PLATFORM=offscreen works).
+#include "panel/filepanel.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void generate(const QString& folder, int count)
+{
+    const QByteArray base = QFile::encodeName(folder) + "/";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = base + (i % 10 == 0 ? "dir-" : "file-") + QByteArray::number(i);
+        if (i % 10 == 0) {
+            ::mkdir(name.constData(), 0755);
+        } else {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) {
+                if (::write(fd, "xxxxxxx", size_t(i % 7)) < 0)
+                    std::perror("write");
+                ::close(fd);
+            }
+        }
+    }
+}
+
+qint64 timeLs(const QString& folder)
+{
+    qint64 best = -1;
+    for (int i = 0; i < 4; ++i) { // first run warms the cache
+        QElapsedTimer t;
+        t.start();
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QStringLiteral("ls"), {QStringLiteral("-l"), folder});
+        p.waitForFinished(-1);
+        const qint64 ns = t.nsecsElapsed();
+        if (i > 0 && (best < 0 || ns < best))
+            best = ns;
+    }
+    return best;
+}
+
+struct PanelRun {
+    qint64 shownNs = -1;
+    qint64 worstStallNs = 0;
+    int rows = 0;
+};
+
+// One panel opening `folder`; done when the details view's root holds
+// `count` rows and the event loop has had one idle turn after that.
+PanelRun timePanel(const QString& folder, int count)
+{
+    PanelRun run;
+    FilePanel panel;
+    panel.resize(900, 700);
+    panel.show();
+    QCoreApplication::processEvents();
+    auto* view = panel.findChild<QTreeView*>(QStringLiteral("vistaDetalles"));
+
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(16);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        run.worstStallNs = qMax(run.worstStallNs, now - lastTick - 16000000);
+        lastTick = now;
+    });
+
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const QAbstractItemModel* m = view->model();
+        run.rows = m->rowCount(view->rootIndex());
+        if (run.rows >= count && run.shownNs < 0) {
+            run.shownNs = clock.nsecsElapsed();
+            // Let sorting and layout that are still queued run, then stop.
+            QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        }
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+
+    clock.start();
+    ticker.start();
+    poll.start();
+    panel.navigateTo(folder);
+    loop.exec();
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int count = args.size() > 2 ? args.at(2).toInt() : 100000;
+    QTemporaryDir temp;
+    QString folder = args.size() > 1 ? args.at(1) : QString();
+    if (folder.isEmpty()) {
+        folder = temp.path() + QStringLiteral("/big");
+        QDir().mkpath(folder);
+        std::printf("generating %d entries in %s\n", count, qPrintable(folder));
+        generate(folder, count);
+    }
+
+    const qint64 ls = timeLs(folder);
+    // Twice: the first run reads a cold icon and mime cache of the process.
+    PanelRun best;
+    for (int i = 0; i < 2; ++i) {
+        const PanelRun r = timePanel(folder, count);
+        std::printf("run %d: shown after %8.1f ms, %d rows, longest GUI stall %6.1f ms\n", i + 1,
+                    r.shownNs / 1e6, r.rows, r.worstStallNs / 1e6);
+        if (best.shownNs < 0 || (r.shownNs >= 0 && r.shownNs < best.shownNs))
+            best = r;
+    }
+
+    std::printf("entries:                 %d\n", count);
+    std::printf("panel shows the folder:  %8.1f ms\n", best.shownNs / 1e6);
+    std::printf("ls -l:                   %8.1f ms\n", ls / 1e6);
+    std::printf("ratio (panel / ls):      %8.2f  (aim: at most 2.00)\n", double(best.shownNs) / double(ls));
+    std::printf("longest GUI-thread stall:%8.1f ms  (aim: one frame, 16 ms)\n", best.worstStallNs / 1e6);
+    return 0;
+}
