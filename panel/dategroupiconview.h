@@ -15,6 +15,8 @@ public:
     void refresh();
     QStringList selectedPaths() const;
     void clearSelection();
+    void setSingleClickOpen(bool on) { m_singleClickOpen = on; }
+    bool singleClickOpen() const { return m_singleClickOpen; }
 
 Q_SIGNALS:
     void fileActivated(const QString& path);
@@ -24,4 +26,5 @@ Q_SIGNALS:
 
 private:
     QString m_path;
+    bool m_singleClickOpen = false;
 };

@@ -1,16 +1,22 @@
 // FilePanel: construction, tool bars, tabs and the icon lookup.
 #include "panel/filepanel.h"
 
+#include "app/desktopentry.h"
 #include "app/filetreeview.h"
 #include "fs/localbackend.h"
 #include "fs/undomanager.h"
 #include "panel/dategroupiconview.h"
+#include "panel/markdelegate.h"
 #include "panel/panelfilemodel.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QWheelEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +43,11 @@ namespace {
 
 const QLatin1String kToolBarStyle("QToolBar { border: none; background: transparent; spacing: 1px; padding: 0; }");
 const QLatin1String kSplitterStyle("QSplitter::handle:horizontal { width: 2px; background: #b0b0b0; }");
+const QLatin1String kBreadcrumbStyle(
+    "QWidget { border: 1px solid #b8b8b8; border-radius: 3px; background: palette(base); } "
+    "QPushButton { border: none; background: transparent; padding: 1px 4px; color: palette(text); } "
+    "QPushButton:hover { background: palette(highlight); color: palette(highlighted-text); border-radius: 2px; } "
+    "QLabel#sep { border: none; background: transparent; color: #888; padding: 0 1px; }");
 constexpr int kToolIconSize = 18;
 
 QAction* addBarAction(QToolBar* bar, const QString& text, const QStringList& icons, const QString& glyph)
@@ -108,8 +119,10 @@ FilePanel::FilePanel(QWidget* parent)
     pathStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     breadcrumbBar = new QWidget(pathStack);
     breadcrumbLayout = new QHBoxLayout(breadcrumbBar);
-    breadcrumbLayout->setContentsMargins(0, 0, 0, 0);
+    breadcrumbLayout->setContentsMargins(3, 1, 3, 1);
     breadcrumbLayout->setSpacing(0);
+    breadcrumbBar->setStyleSheet(kBreadcrumbStyle);
+    breadcrumbBar->setFocusPolicy(Qt::StrongFocus);
     pathEdit = new QLineEdit(pathStack);
     pathEdit->setPlaceholderText(tr("Ruta…"));
     pathEdit->setClearButtonEnabled(true);
@@ -149,10 +162,19 @@ FilePanel::FilePanel(QWidget* parent)
     connect(tabBar, &QTabBar::tabCloseRequested, this, &FilePanel::onCloseTab);
     connect(newTabButton, &QToolButton::clicked, this, &FilePanel::onNewTab);
     connect(pathEdit, &QLineEdit::returnPressed, this, &FilePanel::onPathEdited);
-    connect(goAction, &QAction::triggered, this, &FilePanel::onPathEdited);
+    connect(pathEdit, &QLineEdit::editingFinished, this, &FilePanel::switchToBreadcrumbMode);
+    connect(goAction, &QAction::triggered, this, [this] {
+        onPathEdited();
+        updateBreadcrumb(currentPath());
+    });
+    breadcrumbBar->installEventFilter(this);
+    pathEdit->installEventFilter(this);
     connect(fileModel, &PanelFileModel::directoryLoaded, this, [this](const QString& path) {
-        if (QDir(path) == QDir(currentPath()))
-            queueStatusRefresh();
+        if (QDir(path) != QDir(currentPath()))
+            return;
+        queueStatusRefresh();
+        if (!pendingSelection.isEmpty())
+            applyPendingSelection();
     });
     connect(fileModel, &QAbstractItemModel::rowsInserted, this, &FilePanel::queueStatusRefresh);
     connect(fileModel, &QAbstractItemModel::rowsRemoved, this, &FilePanel::queueStatusRefresh);
@@ -168,7 +190,40 @@ FilePanel::FilePanel(QWidget* parent)
         sortOrder = order;
     });
     connect(embeddedTree, &FileTreeView::directorySelected, this, &FilePanel::navigateTo);
-    connect(dateView, &DateGroupIconView::fileActivated, this, &FilePanel::fileActivated);
+    embeddedTree->folderMenuHandler = [this](const QPoint& pos, const QString& folder) {
+        showFolderMenu(pos, folder, {}, false);
+    };
+    connect(dateView, &DateGroupIconView::fileActivated, this, [this](const QString& path) {
+        const QString folder = DesktopEntry::folderTarget(path);
+        if (!folder.isEmpty())
+            navigateTo(folder);
+        else
+            Q_EMIT fileActivated(path);
+    });
+    connect(dateView, &DateGroupIconView::selectionChanged, this, [this](int) {
+        updateStatusBar();
+        const QStringList paths = dateView->selectedPaths();
+        qint64 total = 0;
+        for (const QString& p : paths)
+            total += QFileInfo(p).size();
+        Q_EMIT selectionChanged(int(paths.size()), total);
+    });
+    dateView->installEventFilter(this);
+    dateView->viewport()->installEventFilter(this);
+
+    markDelegate = new MarkDelegate(fileModel, &viewMode, this);
+    markDelegate->thumbnail = [](const QString&) { return QPixmap(); }; // thumbnails come later
+    detailsView->setItemDelegateForColumn(0, markDelegate);
+    detailsView->setItemDelegateForColumn(1, new SizeDelegate(fileModel, this));
+    listView->setItemDelegate(markDelegate);
+
+    for (QAction* a : {backAction, forwardAction}) {
+        if (QWidget* button = navBar->widgetForAction(a)) {
+            button->setContextMenuPolicy(Qt::CustomContextMenu);
+            const bool back = a == backAction;
+            connect(button, &QWidget::customContextMenuRequested, this, [this, back] { showHistoryMenu(back); });
+        }
+    }
     connect(dateView, &DateGroupIconView::filesDropped, this,
             [this](const QStringList& paths, const QString& targetDir, Qt::DropAction action) {
                 Q_EMIT filesDropped(paths, targetDir.isEmpty() ? currentPath() : targetDir, action);
@@ -182,6 +237,19 @@ FilePanel::FilePanel(QWidget* parent)
     connect(closeTab, &QShortcut::activated, this, [this] {
         if (tabs.size() > 1)
             onCloseTab(currentTab);
+    });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (pathStack->currentIndex() == 1) {
+            switchToBreadcrumbMode();
+            return;
+        }
+        if (viewMode == 3)
+            dateView->clearSelection();
+        else
+            activeView()->clearSelection();
+        updateStatusBar();
     });
 
     applyViewMode();
@@ -387,17 +455,24 @@ void FilePanel::onTabMoved(int from, int to)
     currentTab = tabBar->currentIndex();
 }
 
-void FilePanel::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    Q_EMIT focusGained(this);
-}
-
 bool FilePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress
-        && (watched == detailsView->viewport() || watched == listView->viewport()))
+    if (watched == breadcrumbBar || watched == pathEdit)
+        return pathBarEvent(watched, event) || QWidget::eventFilter(watched, event);
+    const bool viewport = watched == detailsView->viewport() || watched == listView->viewport();
+    if (event->type() == QEvent::MouseButtonPress && viewport)
         Q_EMIT focusGained(this);
+    if (event->type() == QEvent::Wheel && (viewport || watched == dateView || watched == dateView->viewport())) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int dy = wheel->angleDelta().y();
+            if (dy != 0)
+                adjustIconSize(dy > 0 ? 1 : -1);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Resize && watched == listView)
+        fitIconGrid();
     return QWidget::eventFilter(watched, event);
 }
 

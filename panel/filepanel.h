@@ -17,6 +17,7 @@
 class DateGroupIconView;
 class QAbstractItemView;
 class FileTreeView;
+class MarkDelegate;
 class PanelFileModel;
 class QAction;
 class QHBoxLayout;
@@ -24,11 +25,13 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QModelIndex;
+class QPoint;
 class QSplitter;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class QWidget;
 class QTreeView;
 class VfsBackend;
 
@@ -80,6 +83,22 @@ public:
     bool isRemote() const;
     bool remoteInUse() const;
 
+    // The folder menu for one folder at a global position, with the
+    // caller's actions appended; `fromPlaces` leaves out "Agregar a
+    // Accesos" (the folder already is a place). The actions belong to the
+    // caller and stay valid only until this returns.
+    void showFolderMenu(const QPoint& globalPos, const QString& folderPath, const QList<QAction*>& extraActions,
+                        bool fromPlaces);
+    // Shows the recent files in the current tab.
+    void showRecentes();
+
+    // The panel's own settings under `group` ("panel/%1" from the main
+    // window): folder, sort, view mode, hidden files, column widths.
+    // restoreState applies all but the folder and returns the saved folder,
+    // or the home folder when none was saved; it does not navigate.
+    void saveState(const QString& group) const;
+    QString restoreState(const QString& group);
+
     // Tabs (read access for the owner and tests).
     int tabCount() const { return int(tabs.size()); }
     int currentTabIndex() const { return currentTab; }
@@ -110,10 +129,12 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private Q_SLOTS:
     void onPathEdited();
     void onItemActivated(const QModelIndex& index);
+    void onItemClicked(const QModelIndex& index);
     void onSelectionChanged();
     void onGoUp();
     void onRefresh();
@@ -138,10 +159,35 @@ private:
     // filepanel_nav.cpp: showing a tab and history.
     void loadTab(int index);
     void updateNavActions();
+    void showHistoryMenu(bool back);
+
+    // filepanel_pathbar.cpp: crumbs and the path editor.
     void updatePathBar();
+    void updateBreadcrumb(const QString& path);
+    void switchToEditMode();
+    void switchToBreadcrumbMode();
+    void showSubfolderMenu(const QString& dir, QWidget* anchor);
+    bool pathBarEvent(QObject* watched, QEvent* event);
+
+    // filepanel_status.cpp: status line, tree, hidden entries, texts.
     void updateStatusBar();
+    void retranslate();
+
+    // filepanel_views.cpp: view modes, zoom and the icon grid.
     void applyViewMode();
+    void adjustIconSize(int step);
+    void fitIconGrid();
+    void keepDragAndDrop();
+    void setIconsMode(int iconSize);
+
+    // filepanel_state.cpp: recent folders.
+    static void trackRecentPath(const QString& path);
+
+    // filepanel_selection.cpp: selection and activation.
     QAbstractItemView* activeView() const;
+    void applyPendingSelection();
+
+    friend class PanelTestAccess; // tests reach the widgets through it
 
     QList<TabInfo> tabs;
     int currentTab = -1;
@@ -185,4 +231,5 @@ private:
     bool singleClickOpen = false;
     bool statusUpdatePending = false;
     QStringList pendingSelection;
+    MarkDelegate* markDelegate = nullptr;
 };

@@ -1,0 +1,137 @@
+// FilePanel: selection, activation and the mini clipboard, in their least
+// form: what navigation, the status line and the owner need now. The rules
+// for marks, bands, single clicks and the clipboard bytes come later.
+#include "panel/filepanel.h"
+
+#include "app/desktopentry.h"
+#include "app/portalexport.h"
+#include "panel/dategroupiconview.h"
+#include "panel/panelfilemodel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMimeData>
+#include <QTreeView>
+#include <QUrl>
+
+QAbstractItemView* FilePanel::activeView() const
+{
+    return viewMode == 0 ? static_cast<QAbstractItemView*>(detailsView) : static_cast<QAbstractItemView*>(listView);
+}
+
+QStringList FilePanel::selectedFiles() const
+{
+    if (viewMode == 3)
+        return dateView->selectedPaths();
+    QStringList out;
+    const QModelIndexList rows = activeView()->selectionModel()->selectedRows(0);
+    for (const QModelIndex& index : rows)
+        out << fileModel->filePath(index);
+    return out;
+}
+
+void FilePanel::selectAll()
+{
+    activeView()->selectAll();
+}
+
+void FilePanel::invertSelection()
+{
+    QAbstractItemView* view = activeView();
+    const QModelIndex root = view->rootIndex();
+    const int rows = fileModel->rowCount(root);
+    if (rows == 0)
+        return;
+    const QItemSelection all(fileModel->index(0, 0, root),
+                             fileModel->index(rows - 1, fileModel->columnCount(root) - 1, root));
+    view->selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+}
+
+// Selects the listed entries of `pendingSelection` that the model holds and
+// empties the list.
+void FilePanel::applyPendingSelection()
+{
+    if (pendingSelection.isEmpty())
+        return;
+    const QStringList paths = pendingSelection;
+    pendingSelection.clear();
+    QAbstractItemView* view = activeView();
+    QModelIndex first;
+    for (const QString& p : paths) {
+        const QModelIndex index = fileModel->index(p);
+        if (!index.isValid() || index.parent() != view->rootIndex())
+            continue;
+        view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!first.isValid())
+            first = index;
+    }
+    if (first.isValid())
+        view->scrollTo(first);
+}
+
+void FilePanel::onItemActivated(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString path = fileModel->filePath(index);
+    const QString folder = DesktopEntry::folderTarget(path);
+    if (!folder.isEmpty())
+        navigateTo(folder);
+    else
+        Q_EMIT fileActivated(path);
+}
+
+void FilePanel::onItemClicked(const QModelIndex& index)
+{
+    onItemActivated(index);
+}
+
+void FilePanel::onSelectionChanged()
+{
+    queueStatusRefresh();
+    const QStringList paths = selectedFiles();
+    qint64 total = 0;
+    for (const QString& p : paths)
+        total += QFileInfo(p).size();
+    Q_EMIT selectionChanged(int(paths.size()), total);
+}
+
+void FilePanel::onMiniCut()
+{
+    const QStringList paths = selectedFiles();
+    if (paths.isEmpty() || isRemote())
+        return;
+    Q_EMIT cutRequested(paths);
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    mime->setUrls(urls);
+    mime->setData(QStringLiteral("x-special/gnome-copied-files"), ("cut\n" + paths.join(QLatin1Char('\n'))).toUtf8());
+    PortalExport::addTo(mime);
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void FilePanel::onMiniCopy()
+{
+    const QStringList paths = selectedFiles();
+    if (paths.isEmpty() || isRemote())
+        return;
+    Q_EMIT copyRequested(paths);
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    mime->setUrls(urls);
+    mime->setData(QStringLiteral("x-special/gnome-copied-files"), ("copy\n" + paths.join(QLatin1Char('\n'))).toUtf8());
+    PortalExport::addTo(mime);
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void FilePanel::onMiniPaste()
+{
+    Q_EMIT pasteRequested(currentPath());
+}

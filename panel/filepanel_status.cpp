@@ -1,0 +1,97 @@
+// FilePanel: the status line, the embedded folder tree, hidden entries, the
+// focus report and re-translation on a language change.
+#include "panel/filepanel.h"
+
+#include "app/filetreeview.h"
+#include "app/sizeformat.h"
+#include "panel/panelfilemodel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+void FilePanel::updateStatusBar()
+{
+    if (currentPath().isEmpty() || isRemote())
+        return;
+    const QModelIndex root = fileModel->index(currentPath());
+    const int rows = root.isValid() ? fileModel->rowCount(root) : 0;
+    const QStringList selected = selectedFiles();
+    qint64 bytes = 0;
+    for (const QString& p : selected)
+        bytes += QFileInfo(p).size(); // a folder counts its own entry, nothing below it
+    statusLabel->setText(tr("%1 elementos — %2 sel., %3")
+                             .arg(SizeFormat::count(rows), SizeFormat::count(selected.size()),
+                                  SizeFormat::binary(bytes)));
+    statusLabel->setToolTip(SizeFormat::decimal(bytes));
+}
+
+void FilePanel::setShowHidden(bool show)
+{
+    if (showHidden == show)
+        return;
+    showHidden = show;
+    QDir::Filters f = fileModel->filter();
+    f.setFlag(QDir::Hidden, show);
+    fileModel->setFilter(f);
+}
+
+void FilePanel::setEmbeddedTreeVisible(bool visible)
+{
+    embeddedTree->setVisible(visible);
+    const QSignalBlocker block(treeToggle);
+    treeToggle->setChecked(visible);
+    if (visible)
+        embeddedTree->syncToPath(currentPath());
+}
+
+bool FilePanel::embeddedTreeVisible() const
+{
+    return embeddedTree->isVisible();
+}
+
+void FilePanel::onToggleTree()
+{
+    setEmbeddedTreeVisible(treeToggle->isChecked());
+}
+
+void FilePanel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    Q_EMIT focusGained(this);
+}
+
+void FilePanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void FilePanel::retranslate()
+{
+    const struct {
+        QAction* action;
+        QString text;
+    } texts[] = {
+        {backAction, tr("Atrás")},        {forwardAction, tr("Adelante")},
+        {upAction, tr("Subir")},          {refreshAction, tr("Actualizar")},
+        {detailsAction, tr("Detalles")},  {listAction, tr("Lista")},
+        {iconsAction, tr("Íconos")},      {iconsByDateAction, tr("Íconos por fecha")},
+        {undoAction, tr("Deshacer")},     {redoAction, tr("Rehacer")},
+        {cutAction, tr("Cortar")},        {copyAction, tr("Copiar")},
+        {pasteAction, tr("Pegar")},
+    };
+    for (const auto& t : texts) {
+        t.action->setText(t.text);
+        t.action->setToolTip(t.text);
+    }
+    treeToggle->setToolTip(tr("Mostrar/ocultar árbol de directorios"));
+    pathEdit->setPlaceholderText(tr("Ruta…"));
+    goAction->setToolTip(tr("Ir"));
+    newTabButton->setToolTip(tr("Nueva pestaña (Ctrl+T)"));
+}
