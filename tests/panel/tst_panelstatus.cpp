@@ -1,0 +1,145 @@
+// The status line, hidden entries, the embedded tree and re-translation.
+#include "panelaccess.h"
+
+#include "app/filetreeview.h"
+#include "temptree.h"
+#include "testenv.h"
+
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+namespace {
+
+// Turns every Spanish source text into "<text>#" so that a re-translation
+// shows.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "FilePanel") != 0)
+            return QString();
+        return QString::fromUtf8(source) + QLatin1Char('#');
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestPanelStatus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void countsAndSelectionSize()
+    {
+        TempTree t;
+        t.file(QStringLiteral("d/a"), QByteArray(1000, 'a'));
+        t.file(QStringLiteral("d/b"), QByteArray(2000, 'b'));
+        t.file(QStringLiteral("d/c"), QByteArray(48, 'c'));
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.navigateTo(t.path(QStringLiteral("d")));
+        QVERIFY(x.waitListed());
+        QTRY_COMPARE(x.status()->text(), QStringLiteral("3 elementos — 0 sel., 0 bytes"));
+        QCOMPARE(x.status()->toolTip(), QStringLiteral("0 bytes"));
+
+        QSignalSpy sel(&p, &FilePanel::selectionChanged);
+        x.select({QStringLiteral("a"), QStringLiteral("b")});
+        QTRY_COMPARE(x.status()->text(), QStringLiteral("3 elementos — 2 sel., 2.93 KiB"));
+        QCOMPARE(x.status()->toolTip(), QStringLiteral("3.00 kB"));
+        QVERIFY(!sel.isEmpty());
+        QCOMPARE(sel.last().at(0).toInt(), 2);
+        QCOMPARE(sel.last().at(1).toLongLong(), 3000);
+
+        // Escape clears the selection and the status follows at once.
+        p.show();
+        p.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        x.details()->setFocus();
+        QTest::keyClick(x.details(), Qt::Key_Escape);
+        QVERIFY(p.selectedFiles().isEmpty());
+        QCOMPARE(x.status()->text(), QStringLiteral("3 elementos — 0 sel., 0 bytes"));
+
+        // New entries show through the folder watch; the count follows.
+        t.file(QStringLiteral("d/e"), "e");
+        QTRY_COMPARE(x.status()->text(), QStringLiteral("4 elementos — 0 sel., 0 bytes"));
+    }
+
+    void hiddenEntriesOnDemand()
+    {
+        TempTree t;
+        t.file(QStringLiteral("d/visible"), "v");
+        t.file(QStringLiteral("d/.oculto"), "h");
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.navigateTo(t.path(QStringLiteral("d")));
+        QVERIFY(x.waitListed());
+        QCOMPARE(x.model()->rowCount(x.details()->rootIndex()), 1);
+        p.setShowHidden(true);
+        QTRY_COMPARE(x.model()->rowCount(x.details()->rootIndex()), 2);
+        QVERIFY(x.model()->filter().testFlag(QDir::Hidden));
+
+        // Asking again for what is already set does not list again.
+        QSignalSpy loaded(x.model(), &PanelFileModel::directoryLoaded);
+        p.setShowHidden(true);
+        QTest::qWait(50);
+        QCOMPARE(loaded.size(), 0);
+
+        p.setShowHidden(false);
+        QTRY_COMPARE(x.model()->rowCount(x.details()->rootIndex()), 1);
+    }
+
+    void embeddedTreeFollowsTheTab()
+    {
+        TempTree t;
+        const QString a = t.dir(QStringLiteral("A"));
+        const QString b = t.dir(QStringLiteral("B"));
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.show();
+        p.navigateTo(a);
+        QVERIFY(!p.embeddedTreeVisible());
+        auto current = [&] {
+            auto* m = qobject_cast<QFileSystemModel*>(x.embeddedTree()->model());
+            return m ? m->filePath(x.embeddedTree()->currentIndex()) : QString();
+        };
+        p.setEmbeddedTreeVisible(true);
+        QVERIFY(p.embeddedTreeVisible());
+        QTRY_COMPARE(current(), a);
+        p.navigateTo(b);
+        QTRY_COMPARE(current(), b);
+        p.setEmbeddedTreeVisible(false);
+        p.navigateTo(a);
+        QCOMPARE(current(), b); // hidden: navigation leaves it alone
+    }
+
+    void languageChangeRetranslates()
+    {
+        FilePanel p;
+        PanelTestAccess x(p);
+        MarkingTranslator tr;
+        QCoreApplication::installTranslator(&tr); // sends the language change
+        QCoreApplication::processEvents();
+        QCOMPARE(x.back()->text(), QStringLiteral("Atrás#"));
+        QCOMPARE(x.back()->toolTip(), QStringLiteral("Atrás#"));
+        QCOMPARE(x.viewActions().at(3)->text(), QStringLiteral("Íconos por fecha#"));
+        QCOMPARE(x.pathEdit()->placeholderText(), QStringLiteral("Ruta…#"));
+        bool newTab = false;
+        bool tree = false;
+        for (QToolButton* b : p.findChildren<QToolButton*>()) {
+            newTab |= b->toolTip() == QStringLiteral("Nueva pestaña (Ctrl+T)#");
+            tree |= b->toolTip() == QStringLiteral("Mostrar/ocultar árbol de directorios#");
+        }
+        QVERIFY(newTab);
+        QVERIFY(tree);
+        QCoreApplication::removeTranslator(&tr);
+        QCoreApplication::processEvents();
+        QCOMPARE(x.back()->text(), QStringLiteral("Atrás"));
+    }
+};
+
+TZN_TEST_MAIN(TestPanelStatus)
+#include "tst_panelstatus.moc"

@@ -1,0 +1,160 @@
+// The path bar: crumbs built from a path, their clicks and subfolder
+// menus, and the switches between crumbs and the path editor.
+#include "panelaccess.h"
+
+#include "temptree.h"
+#include "testenv.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+class TestPathBar : public QObject {
+    Q_OBJECT
+private:
+    // The crumbs left to right: buttons by text, separators as "›", bold
+    // buttons wrapped in asterisks.
+    static QStringList crumbs(PanelTestAccess& x)
+    {
+        QStringList out;
+        QLayout* layout = x.breadcrumbBar()->layout();
+        for (int i = 0; i < layout->count(); ++i) {
+            QWidget* w = layout->itemAt(i)->widget();
+            if (auto* b = qobject_cast<QPushButton*>(w))
+                out << (b->font().bold() ? QLatin1Char('*') + b->text() + QLatin1Char('*') : b->text());
+            else if (auto* s = qobject_cast<QToolButton*>(w))
+                out << s->text();
+        }
+        return out;
+    }
+    static QAbstractButton* crumb(PanelTestAccess& x, int position)
+    {
+        return qobject_cast<QAbstractButton*>(x.breadcrumbBar()->layout()->itemAt(position)->widget());
+    }
+
+private Q_SLOTS:
+    void crumbsOfAPath()
+    {
+        TempTree t;
+        const QString deep = t.dir(QStringLiteral("Users/ana"));
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.setPath(deep);
+        QStringList expected{QStringLiteral("/")};
+        const QStringList parts = deep.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (int i = 0; i < parts.size(); ++i)
+            expected << QStringLiteral("›") << (i == parts.size() - 1 ? QLatin1Char('*') + parts.at(i) + QLatin1Char('*') : parts.at(i));
+        expected << QStringLiteral("›");
+        QCOMPARE(crumbs(x), expected);
+        QCOMPARE(x.pathStack()->currentIndex(), 0);
+
+        // Clicking "Users" shows that folder; deferred deletion keeps the
+        // clicked button alive while the crumbs are rebuilt.
+        const int usersAt = int(expected.indexOf(QStringLiteral("Users")));
+        crumb(x, usersAt)->click();
+        QCOMPARE(p.currentPath(), t.path(QStringLiteral("Users")));
+        QCOMPARE(crumbs(x).at(usersAt), QStringLiteral("*Users*"));
+
+        p.setPath(QStringLiteral("/"));
+        QCOMPARE(crumbs(x), (QStringList{QStringLiteral("/"), QStringLiteral("›")}));
+        crumb(x, 0)->click();
+        QCOMPARE(p.currentPath(), QStringLiteral("/"));
+    }
+
+    void separatorMenusListSubfolders()
+    {
+        TempTree t;
+        t.dir(QStringLiteral("top/beta"));
+        t.dir(QStringLiteral("top/Alfa"));
+        t.dir(QStringLiteral("top/.oculta"));
+        t.file(QStringLiteral("top/archivo"), "x");
+        const QString empty = t.dir(QStringLiteral("top/beta/vacia"));
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.show();
+        p.setPath(t.path(QStringLiteral("top")));
+        const int last = crumbs(x).size() - 1;
+        crumb(x, last)->click();
+        QMenu* menu = x.openMenu();
+        QVERIFY(menu);
+        QStringList names;
+        for (QAction* a : menu->actions())
+            names << a->text();
+        QCOMPARE(names, (QStringList{QStringLiteral("Alfa"), QStringLiteral("beta")})); // no hidden, no files, case ignored
+        menu->actions().at(1)->trigger();
+        menu->close();
+        QCOMPARE(p.currentPath(), t.path(QStringLiteral("top/beta")));
+
+        p.setPath(empty);
+        QTRY_VERIFY(!x.openMenu());
+        crumb(x, crumbs(x).size() - 1)->click();
+        menu = x.openMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("(vacío)"));
+        QVERIFY(!menu->actions().first()->isEnabled());
+        menu->close();
+    }
+
+    void editModeAndBack()
+    {
+        TempTree t;
+        const QString a = t.dir(QStringLiteral("A"));
+        const QString b = t.dir(QStringLiteral("B"));
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.show();
+        p.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        p.setPath(a);
+
+        // A press on the free area opens the editor with the whole path selected.
+        QTest::mouseClick(x.breadcrumbBar(), Qt::LeftButton, {}, QPoint(x.breadcrumbBar()->width() - 3, 5));
+        QCOMPARE(x.pathStack()->currentIndex(), 1);
+        QCOMPARE(x.pathEdit()->text(), a);
+        QCOMPARE(x.pathEdit()->selectedText(), a);
+        QTRY_VERIFY(x.pathEdit()->hasFocus());
+
+        // Escape returns to the crumbs without moving.
+        QTest::keyClick(x.pathEdit(), Qt::Key_Escape);
+        QCOMPARE(x.pathStack()->currentIndex(), 0);
+        QCOMPARE(p.currentPath(), a);
+
+        // A key typed on the crumbs becomes the first character of the editor.
+        x.breadcrumbBar()->setFocus();
+        QTRY_VERIFY(x.breadcrumbBar()->hasFocus());
+        QTest::keyClick(x.breadcrumbBar(), Qt::Key_Slash, {}, 10);
+        QCOMPARE(x.pathStack()->currentIndex(), 1);
+        QTRY_COMPARE(x.pathEdit()->text(), QStringLiteral("/"));
+
+        // Return navigates and shows the crumbs of the new folder.
+        x.pathEdit()->setText(b);
+        QTest::keyClick(x.pathEdit(), Qt::Key_Return);
+        QCOMPARE(p.currentPath(), b);
+        QCOMPARE(x.pathStack()->currentIndex(), 0);
+        QCOMPARE(crumbs(x).at(crumbs(x).size() - 2), QStringLiteral("*B*"));
+    }
+
+    void goActionNavigates()
+    {
+        TempTree t;
+        const QString a = t.dir(QStringLiteral("A"));
+        FilePanel p;
+        PanelTestAccess x(p);
+        x.switchToEditMode();
+        x.pathEdit()->setText(a);
+        QAction* go = nullptr;
+        for (QAction* act : x.pathEdit()->actions())
+            if (act->toolTip() == QStringLiteral("Ir"))
+                go = act;
+        QVERIFY(go);
+        go->trigger();
+        QCOMPARE(p.currentPath(), a);
+        QCOMPARE(x.pathStack()->currentIndex(), 0);
+    }
+};
+
+TZN_TEST_MAIN(TestPathBar)
+#include "tst_pathbar.moc"
