@@ -1,5 +1,5 @@
 // ZIP reader: finds the end record (ZIP64 aware), loads the central
-// directory in one piece and extracts stored and deflated entries through
+// directory whole and extracts stored and deflated entries through
 // the writer, checking each entry's CRC-32 and holding its output to the
 // size the directory declares.
 #include "archive/archive_p.h"

@@ -30,7 +30,7 @@ QByteArray compress(Format f, const QByteArray& data)
     return r.code == 0 ? r.out : QByteArray();
 }
 
-// Reads the whole input in uneven pieces; `error` gets the failure text.
+// Reads the whole input in uneven chunks; `error` gets the failure text.
 QByteArray readAll(Input* in, QString* error)
 {
     QByteArray out;

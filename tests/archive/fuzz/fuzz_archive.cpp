@@ -118,15 +118,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     resetDestination();
     // A decompression bomb must not fill the disk: each file the run writes
     // is held to 16 MiB (the write then fails and is reported).
+    // (SIGXFSZ is ignored in the first run: libFuzzer installs its own
+    // handler after this function.)
     struct rlimit limit = {16u << 20, 16u << 20};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, SIG_IGN);
     std::atexit([] { QDir(g_root).removeRecursively(); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const bool ignoreFileSizeSignal = (std::signal(SIGXFSZ, SIG_IGN), true);
+    Q_UNUSED(ignoreFileSizeSignal);
     if (size < 1 || size > (1u << 20))
         return 0;
     const QByteArray raw(reinterpret_cast<const char*>(data) + 1, int(size - 1));
