@@ -270,6 +270,7 @@ write(sys.argv[1], [
     entry('bomba.txt', b'\0' * 3000000),
     entry('roto.txt', b'data ' * 2000),
     entry('enlace', b'bien1.txt', mode=0o120777),
+    entry('enlace_largo', b'x/' * 3000, mode=0o120777),
     entry('local.txt', b'sin cabecera'),
     entry('bien2.txt', b'dos'),
 ])
@@ -293,7 +294,7 @@ open(sys.argv[1], 'wb').write(d)
             "roto.txt: los datos comprimidos están dañados.",
             "local.txt: la entrada está dañada.",
         }));
-        QCOMPARE(r.skipped, 1); // the symbolic link
+        QCOMPARE(r.skipped, 2); // the symbolic links, also one with a target of 4096 bytes or more
         QCOMPARE(t.listing(QStringLiteral("out")), (QStringList{"bien1.txt", "bien2.txt"}));
         QCOMPARE(r.created, (QStringList{dest + "/bien1.txt", dest + "/bien2.txt"}));
     }
