@@ -95,6 +95,8 @@ bool isMountPoint(const QString& path);
 // A free numbered name ("foto (2).jpg", "copia (2).tar.gz", "Fotos (2)") in
 // `folder`; never `name` itself.
 QString uniqueName(const QString& folder, const QString& name, bool isDir);
+// The n-th numbered form of `name` as uniqueName builds it.
+QString numberedName(const QString& name, bool isDir, int n);
 // Text test on normalised paths, case-sensitive; a folder is inside itself.
 bool isInside(const QString& path, const QString& folder);
 // Both paths name one item: equal cleaned paths, or the same device and
@@ -117,6 +119,9 @@ bool removeRecursively(const QString& path, QStringList& errors);
 // once the copy is complete and closed.
 bool moveItem(const QString& source, const QString& target, QStringList& errors,
               OpContext* context = nullptr);
+// Renames without copying and without ever replacing an item at `to`, also
+// one that appears meanwhile; `error` (may be null) gets the reason.
+bool renameItem(const QString& from, const QString& to, QString* error = nullptr);
 // Brings an item back from the trash to a free former path.
 bool restoreFromTrash(const QString& pathInTrash, const QString& formerPath);
 

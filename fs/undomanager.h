@@ -1,13 +1,16 @@
 // The one process-wide undo history of every file operation. The user
 // interface works on stack() directly; file operations only push. While a
-// long job runs, pushes are held back and run in arrival order when it ends.
-// GUI thread only.
+// long job runs, pushes are held back and run in arrival order on the first
+// event-loop turn after it has ended. GUI thread only.
 #pragma once
+
+#include "fs/fileops.h"
 
 #include <QList>
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class QUndoStack;
 
@@ -20,9 +23,27 @@ public:
 
     void beginBusy();
     void endBusy();
+    bool isBusy() const { return m_busy > 0; }
     // Runs `fn` now, or when the running long job has ended.
     void whenIdle(const std::function<void()>& fn);
     void flushDeferred();
+
+    // Each push acts in its command's first redo unless it records work
+    // already done (pushCreateFile, pushExtracted, pushCopyDone,
+    // pushMoveDone). A push held back during a long job has not acted yet
+    // when it returns: its report is still empty.
+    void pushMkdir(const QString& path);
+    void pushCreateFile(const QString& path);
+    void pushRename(const QString& oldPath, const QString& newPath);
+    void pushBatchRename(const FileOps::PathPairs& pairs, std::shared_ptr<FileOps::Report> report);
+    void pushDelete(const QStringList& paths, std::shared_ptr<FileOps::Report> report);
+    void pushExtracted(const QStringList& paths);
+    // Record nothing when the result's `done` list is empty.
+    void pushCopyDone(const QList<FileOps::Transfer>& transfers, const FileOps::TransferResult& result);
+    void pushMoveDone(const QList<FileOps::Transfer>& transfers, const FileOps::TransferResult& result);
+    // Run the plan synchronously on the calling thread, then record it.
+    void pushCopy(const QList<FileOps::Transfer>& transfers, std::shared_ptr<FileOps::Report> report);
+    void pushMove(const QList<FileOps::Transfer>& transfers, std::shared_ptr<FileOps::Report> report);
 
 private:
     UndoManager();

@@ -1,0 +1,760 @@
+#include "fs/fileops.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QtDebug>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileOps {
+
+namespace {
+
+constexpr qint64 kChunk = 8 * 1024 * 1024;
+// The kernel's in-place copy takes bigger steps: no buffer of ours is
+// involved, and a cancel still lands within a few milliseconds.
+constexpr qint64 kRangeChunk = 32 * 1024 * 1024;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FileOps", text);
+}
+
+QByteArray enc(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+QString errnoText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+LongJobRunner& longJobRunner()
+{
+    static LongJobRunner runner;
+    return runner;
+}
+
+ErrorReporter& errorReporter()
+{
+    static ErrorReporter reporter;
+    return reporter;
+}
+
+void setCurrent(OpContext* context, const QString& path)
+{
+    if (!context)
+        return;
+    QMutexLocker lock(&context->mutex);
+    context->current = path;
+}
+
+bool cancelled(const OpContext* context)
+{
+    return context && context->cancel.load();
+}
+
+// Every entry of a folder, hidden ones included, without "." and "..", in
+// the order the file system gives them.
+QStringList entryNames(const QString& folder, bool* readable = nullptr)
+{
+    QStringList names;
+    DIR* dir = ::opendir(enc(folder).constData());
+    if (readable)
+        *readable = dir != nullptr;
+    if (!dir)
+        return names;
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        names << QFile::decodeName(e->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// The home trash, created with mode 0700 when missing. Qt's trash call
+// otherwise falls back to a folder below the current working folder.
+void ensureHomeTrash()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return;
+    QDir().mkpath(data);
+    const QString trash = data + QStringLiteral("/Trash");
+    for (const QString& p : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
+        if (::mkdir(enc(p).constData(), 0700) != 0 && errno != EEXIST)
+            qWarning("FileOps: cannot create the trash folder %s", enc(p).constData());
+    }
+}
+
+// A place inside a freedesktop trash: <trash>/files/<name> where <trash> is
+// the home trash, "$topdir/.Trash-$uid" or "$topdir/.Trash/$uid".
+bool isTrashPlace(const QString& path)
+{
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    static const QRegularExpression re(QStringLiteral("/(Trash|\\.Trash-\\d+|\\.Trash/\\d+)/files/[^/]+$"));
+    return re.match(QDir::cleanPath(path)).hasMatch();
+}
+
+// The ".trashinfo" record that belongs to a place inside a trash folder.
+QString infoRecordOf(const QString& pathInTrash)
+{
+    const QFileInfo fi(pathInTrash);
+    QDir filesDir = fi.absoluteDir();
+    if (filesDir.dirName() != QLatin1String("files"))
+        return QString();
+    return QDir::cleanPath(filesDir.absolutePath() + QStringLiteral("/../info/") + fi.fileName()
+                           + QStringLiteral(".trashinfo"));
+}
+
+// Renames without ever replacing an item that exists at `to`, even one that
+// appeared after the caller's own check. Returns 0 or an errno value;
+// EEXIST means that the name is taken.
+int renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray f = enc(from), t = enc(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
+        return err;
+    // The file system has no no-replace rename: a hard link fails on a taken
+    // name as well. Folders cannot be linked; they take the copy road.
+    struct stat st;
+    if (::lstat(f.constData(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return err;
+    if (::link(f.constData(), t.constData()) != 0)
+        return errno;
+    if (::unlink(f.constData()) != 0) {
+        const int uerr = errno;
+        ::unlink(t.constData());
+        return uerr;
+    }
+    return 0;
+}
+
+// Thread-local copy buffer for file systems without copy_file_range.
+char* copyBuffer()
+{
+    thread_local std::unique_ptr<char[]> buffer;
+    if (!buffer)
+        buffer.reset(new char[kChunk]);
+    return buffer.get();
+}
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool copyFile(const QString& source, const QString& target, const struct stat& st, QStringList& errors,
+              OpContext* context, bool* created)
+{
+    const QString absSource = QFileInfo(source).absoluteFilePath();
+    const int in = ::open(enc(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        errors << tr("No se pudo leer %1: %2").arg(absSource, errnoText(errno));
+        return false;
+    }
+    // Exclusive create: whatever is at the target stays untouched.
+    const int out = ::open(enc(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        errors << tr("No se pudo crear %1: %2").arg(target, errnoText(errno));
+        ::close(in);
+        return false;
+    }
+    *created = true;
+    auto discard = [&]() {
+        ::close(out);
+        ::close(in);
+        ::unlink(enc(target).constData());
+        *created = false;
+    };
+
+    if (st.st_size > kChunk)
+        ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
+    bool useRange = true;
+    for (;;) {
+        if (cancelled(context)) {
+            discard();
+            return false;
+        }
+        ssize_t written = -1;
+        if (useRange) {
+            written = ::copy_file_range(in, nullptr, out, nullptr, size_t(kRangeChunk), 0);
+            if (written < 0) {
+                const int err = errno;
+                if (err == EINTR)
+                    continue;
+                if (err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EBADF
+                    || err == EPERM) {
+                    useRange = false; // plain read and write from here on
+                    continue;
+                }
+                errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(err));
+                discard();
+                return false;
+            }
+        } else {
+            char* buf = copyBuffer();
+            ssize_t n;
+            do {
+                n = ::read(in, buf, size_t(kChunk));
+            } while (n < 0 && errno == EINTR);
+            if (n < 0) {
+                errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
+                discard();
+                return false;
+            }
+            if (n > 0 && !writeAll(out, buf, n)) {
+                errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
+                discard();
+                return false;
+            }
+            written = n;
+        }
+        if (written == 0)
+            break;
+        if (context)
+            context->done.fetch_add(written);
+    }
+
+    ::fchmod(out, st.st_mode & 07777);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    ::futimens(out, times);
+    ::close(in);
+    // A failed close (a full disk on a network file system) means the data
+    // may not all be there: the copy is not complete.
+    if (::close(out) != 0) {
+        errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
+        ::unlink(enc(target).constData());
+        *created = false;
+        return false;
+    }
+    return true;
+}
+
+// copyRecursively with the knowledge whether this call created the item at
+// `target`; a failure to create leaves `created` false, so a caller never
+// removes an item that someone else put there meanwhile.
+bool copyItem(const QString& source, const QString& target, QStringList& errors, OpContext* context,
+              bool* created)
+{
+    *created = false;
+    if (cancelled(context))
+        return false;
+    setCurrent(context, source);
+
+    struct stat st;
+    const QByteArray src = enc(source);
+    if (::lstat(src.constData(), &st) != 0) {
+        errors << tr("No se pudo leer %1: %2").arg(QFileInfo(source).absoluteFilePath(), errnoText(errno));
+        return false;
+    }
+
+    if (S_ISLNK(st.st_mode)) {
+        QByteArray buf(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(src.constData(), buf.data(), size_t(buf.size()));
+        if (n < 0 || n >= buf.size() || ::symlink(QByteArray(buf.constData(), n).constData(), enc(target).constData()) != 0) {
+            errors << tr("No se pudo copiar el enlace %1").arg(source);
+            return false;
+        }
+        *created = true;
+        return true;
+    }
+
+    if (S_ISDIR(st.st_mode)) {
+        bool readable = false;
+        const QStringList names = entryNames(source, &readable);
+        if (!readable) {
+            errors << tr("Sin permiso de lectura: %1").arg(source);
+            return false;
+        }
+        if (::mkdir(enc(target).constData(), 0700) != 0) {
+            errors << tr("No se pudo crear la carpeta %1").arg(target);
+            return false;
+        }
+        *created = true;
+        bool ok = true;
+        const QString srcPrefix = source.endsWith(QLatin1Char('/')) ? source : source + QLatin1Char('/');
+        const QString dstPrefix = target + QLatin1Char('/');
+        for (const QString& name : names) {
+            if (cancelled(context)) {
+                ok = false;
+                break;
+            }
+            bool entryCreated = false;
+            if (!copyItem(srcPrefix + name, dstPrefix + name, errors, context, &entryCreated))
+                ok = false;
+        }
+        ::chmod(enc(target).constData(), st.st_mode & 07777);
+        return ok;
+    }
+
+    if (S_ISREG(st.st_mode))
+        return copyFile(source, target, st, errors, context, created);
+
+    errors << tr("Se omitió %1: no es un archivo común").arg(source);
+    return false;
+}
+
+// The one place where a copy is taken back. A file is removed only when it
+// still matches its source (size and modification time): a copy edited
+// since it was made, or one whose source is gone, is kept and reported.
+// Folders are removed when nothing kept remains in them.
+bool removeCopy(const QString& source, const QString& target, QStringList& errors)
+{
+    struct stat tst;
+    const QByteArray t = enc(target);
+    if (::lstat(t.constData(), &tst) != 0)
+        return true; // gone already: nothing to take back
+    struct stat sst;
+    const bool haveSource = ::lstat(enc(source).constData(), &sst) == 0;
+
+    if (S_ISDIR(tst.st_mode)) {
+        bool ok = true;
+        for (const QString& name : entryNames(target)) {
+            if (!removeCopy(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name, errors))
+                ok = false;
+        }
+        if (!ok)
+            return false;
+        if (::rmdir(t.constData()) != 0) {
+            errors << tr("No se pudo eliminar %1").arg(target);
+            return false;
+        }
+        return true;
+    }
+    if (S_ISREG(tst.st_mode)) {
+        const bool unchanged = haveSource && S_ISREG(sst.st_mode) && sst.st_size == tst.st_size
+            && sst.st_mtim.tv_sec == tst.st_mtim.tv_sec && sst.st_mtim.tv_nsec == tst.st_mtim.tv_nsec;
+        if (!unchanged) {
+            errors << tr("Se conservó %1: cambió después de copiarse").arg(target);
+            return false;
+        }
+    }
+    if (::unlink(t.constData()) != 0) {
+        errors << tr("No se pudo eliminar %1").arg(target);
+        return false;
+    }
+    return true;
+}
+
+void restoreTrashed(const PathPairs& trashed, QStringList& errors)
+{
+    for (const auto& [former, inTrash] : trashed) {
+        if (!restoreFromTrash(inTrash, former))
+            errors << tr("No se pudo restaurar %1 desde la papelera").arg(former);
+    }
+}
+
+// Number of the split point of uniqueName, or -1.
+int splitPoint(const QString& name)
+{
+    static const QRegularExpression tarRe(QStringLiteral("\\.tar\\.[^.]+$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = tarRe.match(name);
+    const int at = m.hasMatch() ? int(m.capturedStart()) : int(name.lastIndexOf(QLatin1Char('.')));
+    return at > 0 ? at : -1;
+}
+
+} // namespace
+
+// --- Records and hooks -----------------------------------------------------
+
+bool exists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st;
+    return ::lstat(enc(path).constData(), &st) == 0;
+}
+
+bool moveToTrash(const QString& path, QString* pathInTrash)
+{
+    if (pathInTrash)
+        pathInTrash->clear();
+    if (!exists(path))
+        return false;
+    ensureHomeTrash();
+    QString place;
+    if (!QFile::moveToTrash(path, &place))
+        return false;
+    if (!isTrashPlace(place)) {
+        // Qt found no trash and dropped the item somewhere else: put it back.
+        const QString stray = QFileInfo(place).absoluteFilePath();
+        QStringList ignored;
+        if (!place.isEmpty() && exists(stray)) {
+            const QString info = infoRecordOf(stray);
+            if (moveItem(stray, path, ignored) && !info.isEmpty())
+                QFile::remove(info);
+            else
+                qWarning("FileOps: %s was left at %s", enc(path).constData(), enc(stray).constData());
+        }
+        return false;
+    }
+    if (pathInTrash)
+        *pathInTrash = place;
+    return true;
+}
+
+void setLongJobRunner(LongJobRunner runner)
+{
+    longJobRunner() = std::move(runner);
+}
+
+void setErrorReporter(ErrorReporter reporter)
+{
+    errorReporter() = std::move(reporter);
+}
+
+void runLongJob(const QString& title, const LongJob& job)
+{
+    if (!job)
+        return;
+    if (longJobRunner())
+        longJobRunner()(title, job);
+    else
+        job(nullptr);
+}
+
+void reportErrors(const QString& title, const QStringList& errors)
+{
+    if (errors.isEmpty())
+        return;
+    if (errorReporter()) {
+        errorReporter()(title, errors);
+        return;
+    }
+    for (const QString& e : errors)
+        qWarning().noquote() << title + QLatin1Char(':') << e;
+}
+
+// --- Path tests and unique names --------------------------------------------
+
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool isMountPoint(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isDir() || fi.isSymLink())
+        return false;
+    const QString clean = cleanAbsolute(path);
+    const QStorageInfo volume(clean);
+    if (!volume.isValid())
+        return false;
+    return QDir::cleanPath(volume.rootPath()) == clean;
+}
+
+QString numberedName(const QString& name, bool isDir, int n)
+{
+    QString base = name, ext;
+    if (!isDir) {
+        const int at = splitPoint(name);
+        if (at > 0) {
+            base = name.left(at);
+            ext = name.mid(at);
+        }
+    }
+    // Joined literally: a base holding "%1" must not be substituted.
+    return base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + ext;
+}
+
+QString uniqueName(const QString& folder, const QString& name, bool isDir)
+{
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (int n = 2;; ++n) {
+        const QString candidate = numberedName(name, isDir, n);
+        if (!exists(prefix + candidate))
+            return candidate;
+    }
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    if (folder == QLatin1String("/"))
+        return true;
+    if (folder.endsWith(QLatin1Char('/')))
+        return path.startsWith(folder);
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    if (cleanAbsolute(first) == cleanAbsolute(second))
+        return true;
+    // Names are case-sensitive here: identity is device and inode, with
+    // links resolved as a canonical path would resolve them.
+    struct stat a, b;
+    if (::stat(enc(first).constData(), &a) != 0 || ::stat(enc(second).constData(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+qint64 totalSize(const QString& path)
+{
+    struct stat st;
+    if (::lstat(enc(path).constData(), &st) != 0)
+        return 0;
+    if (S_ISREG(st.st_mode))
+        return st.st_size;
+    if (!S_ISDIR(st.st_mode))
+        return 0;
+    qint64 sum = 0;
+    for (const QString& name : entryNames(path))
+        sum += totalSize(path + QLatin1Char('/') + name);
+    return sum;
+}
+
+// --- Copy and move engine ----------------------------------------------------
+
+bool copyRecursively(const QString& source, const QString& target, QStringList& errors, OpContext* context)
+{
+    bool created = false;
+    return copyItem(source, target, errors, context, &created);
+}
+
+bool removeRecursively(const QString& path, QStringList& errors)
+{
+    struct stat st;
+    bool ok;
+    if (::lstat(enc(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        ok = QDir(path).removeRecursively();
+    else
+        ok = QFile::remove(path);
+    if (!ok)
+        errors << tr("No se pudo eliminar %1").arg(path);
+    return ok;
+}
+
+bool moveItem(const QString& source, const QString& target, QStringList& errors, OpContext* context)
+{
+    if (exists(target)) {
+        errors << tr("Ya existe %1").arg(target);
+        return false;
+    }
+    setCurrent(context, source);
+    const int err = renameNoReplace(source, target);
+    if (err == 0)
+        return true;
+    if (err == EEXIST || err == ENOTEMPTY) {
+        // Taken between the check above and the rename.
+        errors << tr("Ya existe %1").arg(target);
+        return false;
+    }
+
+    // Another volume, or a rename refused: copy, then remove the source
+    // once the copy is complete and closed.
+    if (context)
+        context->total.fetch_add(totalSize(source));
+    QStringList copyErrors;
+    bool created = false;
+    if (!copyItem(source, target, copyErrors, context, &created)) {
+        errors << copyErrors;
+        if (created) {
+            QStringList ignored;
+            removeRecursively(target, ignored);
+        }
+        return false;
+    }
+    if (!removeRecursively(source, errors)) {
+        errors << tr("%1 se copió a %2, pero el original no pudo eliminarse").arg(source, target);
+        return false;
+    }
+    return true;
+}
+
+bool renameItem(const QString& from, const QString& to, QString* error)
+{
+    const int err = exists(to) ? EEXIST : renameNoReplace(from, to);
+    if (error)
+        *error = err ? errnoText(err) : QString();
+    return err == 0;
+}
+
+bool restoreFromTrash(const QString& pathInTrash, const QString& formerPath)
+{
+    if (pathInTrash.isEmpty() || exists(formerPath))
+        return false;
+    QStringList ignored;
+    if (!moveItem(pathInTrash, formerPath, ignored))
+        return false;
+    // The item is out of the trash: its record would list a ghost.
+    const QString info = infoRecordOf(pathInTrash);
+    if (!info.isEmpty() && isTrashPlace(pathInTrash))
+        QFile::remove(info);
+    return true;
+}
+
+TransferResult runCopy(const QList<Transfer>& transfers, OpContext* context)
+{
+    TransferResult result;
+    if (context) {
+        qint64 sum = 0;
+        for (const Transfer& t : transfers)
+            sum += totalSize(t.source);
+        context->total.store(sum);
+    }
+    for (const Transfer& t : transfers) {
+        if (cancelled(context))
+            break;
+        QString inTrash;
+        if (t.replace && exists(t.target)) {
+            if (!moveToTrash(t.target, &inTrash)) {
+                result.errors << tr("No se pudo reemplazar %1: no se pudo enviar a la papelera").arg(t.target);
+                continue;
+            }
+        }
+        bool created = false;
+        if (copyItem(t.source, t.target, result.errors, context, &created)) {
+            result.done.append({t.source, t.target});
+            if (!inTrash.isEmpty())
+                result.trashed.append({t.target, inTrash});
+            continue;
+        }
+        // A cancel leaves nothing half done, and a failed replacement gives
+        // the replaced item its place back. A plain copy that failed in some
+        // entries keeps what it copied and is recorded so an undo can take
+        // it back.
+        const bool keepPartial = created && inTrash.isEmpty() && !cancelled(context);
+        if (keepPartial) {
+            result.done.append({t.source, t.target});
+            continue;
+        }
+        if (created) {
+            QStringList ignored;
+            removeRecursively(t.target, ignored);
+        }
+        if (!inTrash.isEmpty() && !restoreFromTrash(inTrash, t.target))
+            result.errors << tr("No se pudo restaurar %1 desde la papelera").arg(t.target);
+    }
+    result.cancelled = cancelled(context);
+    return result;
+}
+
+TransferResult runMove(const QList<Transfer>& transfers, OpContext* context)
+{
+    TransferResult result;
+    for (const Transfer& t : transfers) {
+        if (cancelled(context))
+            break;
+        QString inTrash;
+        if (t.replace && exists(t.target)) {
+            if (!moveToTrash(t.target, &inTrash)) {
+                result.errors << tr("No se pudo reemplazar %1: no se pudo enviar a la papelera").arg(t.target);
+                continue;
+            }
+        }
+        if (moveItem(t.source, t.target, result.errors, context)) {
+            result.done.append({t.source, t.target});
+            if (!inTrash.isEmpty())
+                result.trashed.append({t.target, inTrash});
+            continue;
+        }
+        if (!inTrash.isEmpty() && !restoreFromTrash(inTrash, t.target))
+            result.errors << tr("No se pudo restaurar %1 desde la papelera").arg(t.target);
+    }
+    result.cancelled = cancelled(context);
+    return result;
+}
+
+void undoCopy(const TransferResult& result, QStringList& errors)
+{
+    for (auto it = result.done.crbegin(); it != result.done.crend(); ++it)
+        removeCopy(it->first, it->second, errors);
+    restoreTrashed(result.trashed, errors);
+}
+
+void undoMove(const TransferResult& result, QStringList& errors)
+{
+    for (auto it = result.done.crbegin(); it != result.done.crend(); ++it)
+        moveItem(it->second, it->first, errors);
+    restoreTrashed(result.trashed, errors);
+}
+
+// --- Permissions -------------------------------------------------------------
+
+namespace {
+
+bool applyMode(const QString& path, int mode, bool adjust, QStringList& errors)
+{
+    struct stat st;
+    const QByteArray p = enc(path);
+    if (::lstat(p.constData(), &st) != 0) {
+        errors << tr("No se pudieron cambiar los permisos de %1").arg(path);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode))
+        return true;
+    int bits = mode & 0777;
+    if (adjust) {
+        if (S_ISDIR(st.st_mode))
+            bits |= (bits & 0444) >> 2; // read lets one enter
+        else if (!(st.st_mode & 0111))
+            bits &= 0666;
+    }
+    // The special bits (setuid, setgid, sticky) are not part of the nine
+    // bits asked for: they keep what the item has.
+    if (::chmod(p.constData(), mode_t((st.st_mode & 07000) | bits)) != 0) {
+        errors << tr("No se pudieron cambiar los permisos de %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool setPermissions(const QString& path, int mode, bool recursive, QStringList& errors)
+{
+    bool ok = true;
+    const QFileInfo fi(path);
+    if (recursive && fi.isDir() && !fi.isSymLink()) {
+        QStringList below;
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            below << it.next();
+        for (auto e = below.crbegin(); e != below.crend(); ++e) {
+            if (!applyMode(*e, mode, true, errors))
+                ok = false;
+        }
+    }
+    if (!applyMode(path, mode, false, errors))
+        ok = false;
+    return ok;
+}
+
+} // namespace FileOps

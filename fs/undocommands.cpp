@@ -1,0 +1,269 @@
+#include "fs/undocommands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if TZN_HAVE_BATCHRENAME
+#include "tools/batchrename.h"
+#endif
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FileOps", text);
+}
+
+bool runBatch(const FileOps::PathPairs& pairs, QStringList& errors)
+{
+#if TZN_HAVE_BATCHRENAME
+    return BatchRename::executeRenames(pairs, errors);
+#else
+    // Until the batch rename engine is linked in, nothing is renamed and
+    // the caller hears why.
+    if (pairs.isEmpty())
+        return true;
+    errors << tr("El renombrado por lotes no está disponible.");
+    return false;
+#endif
+}
+
+// A path whose components include "." or "..": a typed name must never
+// climb out of the folder it was meant for.
+bool climbs(const QString& path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    return parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral("."));
+}
+
+} // namespace
+
+// --- RenameCommand -------------------------------------------------------------
+
+RenameCommand::RenameCommand(const QString& oldPath, const QString& newPath)
+    : oldPath(oldPath)
+    , newPath(newPath)
+{
+}
+
+void RenameCommand::undo()
+{
+    apply(newPath, oldPath, true);
+}
+
+void RenameCommand::redo()
+{
+    apply(oldPath, newPath, false);
+}
+
+void RenameCommand::apply(const QString& from, const QString& to, bool undoing)
+{
+    if (FileOps::renameItem(from, to))
+        return;
+    Q_UNUSED(undoing);
+    FileOps::reportErrors(tr("Renombrar"), {tr("No se pudo renombrar «%1» a «%2».")
+                                                .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName())});
+    setObsolete(true);
+}
+
+// --- MkdirCommand -----------------------------------------------------------------
+
+MkdirCommand::MkdirCommand(const QString& path)
+    : path(path)
+{
+}
+
+void MkdirCommand::redo()
+{
+    const bool first = firstRedo;
+    firstRedo = false;
+    const QString title = tr("Crear directorio");
+    if (path.isEmpty() || climbs(path)) {
+        FileOps::reportErrors(title, {tr("Nombre de carpeta no válido: %1").arg(path)});
+        setObsolete(true);
+        return;
+    }
+    // The last level is made exclusively: a folder that exists already is
+    // the user's, and an undo must never remove it.
+    const QString parent = QFileInfo(path).path();
+    QDir().mkpath(parent);
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+        const int err = errno;
+        FileOps::reportErrors(title, {err == EEXIST ? tr("Ya existe %1").arg(path)
+                                                    : tr("No se pudo crear la carpeta %1: %2")
+                                                          .arg(path, QString::fromLocal8Bit(std::strerror(err)))});
+        setObsolete(true);
+        return;
+    }
+    Q_UNUSED(first);
+}
+
+void MkdirCommand::undo()
+{
+    if (::rmdir(QFile::encodeName(path).constData()) != 0) {
+        const int err = errno;
+        const QString text = (err == ENOTEMPTY || err == EEXIST)
+            ? tr("No se eliminó la carpeta %1: ya no está vacía").arg(path)
+            : tr("No se pudo eliminar %1").arg(path);
+        FileOps::reportErrors(tr("Deshacer: crear directorio"), {text});
+        setObsolete(true);
+    }
+}
+
+// --- CreateFileCommand -------------------------------------------------------------
+
+CreateFileCommand::CreateFileCommand(const QString& path, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , path(path)
+{
+}
+
+void CreateFileCommand::undo()
+{
+    if (!FileOps::moveToTrash(path, &trashPath)) {
+        trashPath.clear();
+        FileOps::reportErrors(tr("Deshacer: crear archivo"),
+                              {tr("No se pudo enviar a la papelera: %1").arg(path)});
+        setObsolete(true);
+    }
+}
+
+void CreateFileCommand::redo()
+{
+    if (trashPath.isEmpty())
+        return;
+    if (FileOps::restoreFromTrash(trashPath, path))
+        trashPath.clear();
+}
+
+// --- DeleteCommand -------------------------------------------------------------------
+
+DeleteCommand::DeleteCommand(const QStringList& paths, std::shared_ptr<FileOps::Report> report)
+    : paths(paths)
+    , report(std::move(report))
+{
+}
+
+void DeleteCommand::redo()
+{
+    trashed.clear();
+    if (paths.isEmpty()) {
+        setObsolete(true);
+        return;
+    }
+    for (const QString& p : paths) {
+        QString place;
+        if (FileOps::moveToTrash(p, &place))
+            trashed.append({p, place});
+        else if (report)
+            report->failed << p;
+    }
+    if (trashed.isEmpty())
+        setObsolete(true);
+}
+
+void DeleteCommand::undo()
+{
+    QStringList errors;
+    for (auto it = trashed.crbegin(); it != trashed.crend(); ++it) {
+        if (!FileOps::restoreFromTrash(it->second, it->first))
+            errors << tr("No se pudo recuperar de la papelera: %1").arg(it->first);
+    }
+    trashed.clear();
+    FileOps::reportErrors(tr("Deshacer: eliminar"), errors);
+    if (!errors.isEmpty())
+        setObsolete(true);
+}
+
+// --- BatchRenameCommand ----------------------------------------------------------
+
+BatchRenameCommand::BatchRenameCommand(const FileOps::PathPairs& pairs, std::shared_ptr<FileOps::Report> report)
+    : pairs(pairs)
+    , report(std::move(report))
+{
+}
+
+void BatchRenameCommand::redo()
+{
+    QStringList errors;
+    if (runBatch(pairs, errors))
+        return;
+    if (report)
+        report->errors << errors;
+    else
+        for (const QString& e : errors)
+            qWarning().noquote() << "BatchRename::redo:" << e;
+    setObsolete(true);
+}
+
+void BatchRenameCommand::undo()
+{
+    FileOps::PathPairs reverse;
+    for (auto it = pairs.crbegin(); it != pairs.crend(); ++it)
+        reverse.append({it->second, it->first});
+    QStringList errors;
+    if (runBatch(reverse, errors))
+        return;
+    for (const QString& e : errors)
+        qWarning().noquote() << "BatchRename::undo:" << e;
+    // The renames rolled back: the items still carry their new names, so
+    // the entry must not pass for undone.
+    FileOps::reportErrors(tr("Deshacer: renombrar"), errors);
+    setObsolete(true);
+}
+
+// --- CopyCommand and MoveCommand -------------------------------------------------------
+
+CopyCommand::CopyCommand(const QList<FileOps::Transfer>& transfers, const FileOps::TransferResult& result)
+    : CopyCommand(transfers, result, false)
+{
+}
+
+CopyCommand::CopyCommand(const QList<FileOps::Transfer>& transfers, const FileOps::TransferResult& result,
+                         bool move)
+    : transfers(transfers)
+    , result(result)
+    , move(move)
+{
+}
+
+void CopyCommand::redo()
+{
+    if (skipFirstRedo) {
+        skipFirstRedo = false;
+        return;
+    }
+    const QString title = move ? tr("Rehacer: mover") : tr("Rehacer: copiar");
+    FileOps::runLongJob(title, [this](FileOps::OpContext* context) {
+        result = move ? FileOps::runMove(transfers, context) : FileOps::runCopy(transfers, context);
+    });
+    FileOps::reportErrors(title, result.errors);
+}
+
+void CopyCommand::undo()
+{
+    const QString title = move ? tr("Deshacer: mover") : tr("Deshacer: copiar");
+    QStringList errors;
+    FileOps::runLongJob(title, [this, &errors](FileOps::OpContext*) {
+        if (move)
+            FileOps::undoMove(result, errors);
+        else
+            FileOps::undoCopy(result, errors);
+    });
+    result = FileOps::TransferResult();
+    FileOps::reportErrors(title, errors);
+    if (!errors.isEmpty())
+        setObsolete(true);
+}
+
+MoveCommand::MoveCommand(const QList<FileOps::Transfer>& transfers, const FileOps::TransferResult& result)
+    : CopyCommand(transfers, result, true)
+{
+}
