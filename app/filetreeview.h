@@ -1,8 +1,14 @@
-// The folder tree: folders only, one name column, no header, the current
-// folder drawn bold. Used in the places sidebar and inside each panel.
+// FileTreeView: the folder tree of the whole file system, shown below the
+// places in the main window's tree dock and once more inside each file
+// panel. Folders only, one name column, no header, the current folder drawn
+// bold. The model (the toolkit's file-system model) watches and loads
+// folders by itself on its own gatherer thread; the view only roots it, sets
+// the filter, marks the current row and hands clicks and context-menu
+// requests to its owner. GUI thread only.
 #pragma once
 
 #include <QPoint>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <functional>
@@ -13,17 +19,34 @@ class FileTreeView : public QTreeView {
     Q_OBJECT
 public:
     explicit FileTreeView(QWidget* parent = nullptr);
+    ~FileTreeView() override;
 
-    // Expands the tree down to `path` and makes it current; empty and
-    // unknown paths are ignored. Roots the tree at "/" on first use.
+    // Expands `path`, scrolls it into view and makes it the current (bold)
+    // row. Empty paths and paths the model cannot index change nothing.
+    // Roots the tree at the file-system root when nothing rooted it yet, so
+    // a view that was never shown still follows.
     void syncToPath(const QString& path);
 
-    // Called with the global position and the folder on a right click over
-    // a row; the owner shows its folder menu there.
-    std::function<void(const QPoint&, const QString&)> folderMenuHandler;
+    // Folders without, or with, hidden folders.
+    void setShowHiddenFiles(bool show);
+
+    // Roots model and view at `path`; the default root is then never
+    // applied.
+    void setRootPath(const QString& path);
+
+    QFileSystemModel* fileSystemModel() const { return m_model; }
+
+    // Called with the global position and the folder under the pointer on
+    // a context-menu request over a row; the owner shows its folder menu.
+    // Empty by default: the request then does nothing.
+    std::function<void(const QPoint& globalPos, const QString& path)> folderMenuHandler;
 
 Q_SIGNALS:
+    // A clicked row's folder; never empty.
     void directorySelected(const QString& path);
+
+public Q_SLOTS:
+    void onClicked(const QModelIndex& index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,5 +55,16 @@ private:
     void ensureRooted();
 
     QFileSystemModel* m_model = nullptr;
-    bool m_rooted = false;
+    bool m_rootSet = false;
+};
+
+// Draws the view's current row in bold; every other row as the base does.
+class BoldCurrentDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit BoldCurrentDelegate(QTreeView* view);
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    QTreeView* m_view;
 };
