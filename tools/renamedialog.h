@@ -1,8 +1,8 @@
 // Asks for the new name of one file or folder. The caller runs it modally,
 // reads newName() when it is accepted and renames through the undo history
-// itself: the dialog touches no file and does not look for a clash. Its one
-// piece of advice is a warning when the typed name adds, removes or changes
-// the extension.
+// itself: the dialog touches no file and does not look for a clash. Its only
+// advice is a warning when the typed name adds, removes or changes the
+// extension.
 #pragma once
 
 #include <QDialog>
