@@ -261,6 +261,13 @@ private Q_SLOTS:
         QCOMPARE(t.read(QStringLiteral("c.txt")), QByteArray("c"));
         QCOMPARE(t.read(QStringLiteral("a.txt")), QByteArray("a"));
         QCOMPARE(t.read(QStringLiteral("b.txt")), QByteArray("b"));
+
+        // A later redo renames the same way again.
+        stack->redo();
+        QCOMPARE(t.read(QStringLiteral("a.txt")), QByteArray("c"));
+        QCOMPARE(t.read(QStringLiteral("d.txt")), QByteArray("b"));
+        stack->undo();
+        QCOMPARE(t.listing(), before);
     }
 
     // Moves for three renames: 0-2 into temporary names, 3-5 to the new
