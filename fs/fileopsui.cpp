@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QPromise>
 #include <QPushButton>
 #include <QSet>
 #include <QThreadPool>
@@ -36,11 +35,23 @@ QString tr(const char* text, int n = -1)
 // The file-operation registry: one pool of at most two threads for copies,
 // moves and long jobs, and the contexts of the copy and move jobs not yet
 // handed back. The list is touched on the GUI thread only.
+// Long jobs run on a pool of their own without that limit: a long job that
+// waited behind two long copies would hold the whole interface behind its
+// modal window, with the copies' "Cancelar" out of reach.
 struct Registry {
     QThreadPool pool;
+    QThreadPool longPool;
     QList<std::shared_ptr<OpContext>> contexts;
-    Registry() { pool.setMaxThreadCount(2); }
-    ~Registry() { pool.waitForDone(); }
+    Registry()
+    {
+        pool.setMaxThreadCount(2);
+        longPool.setMaxThreadCount(64);
+    }
+    ~Registry()
+    {
+        pool.waitForDone();
+        longPool.waitForDone();
+    }
 };
 
 Registry& jobs()
@@ -335,6 +346,96 @@ bool confirmOverwrite(QWidget* parent, const QString& path)
     return true;
 }
 
+namespace {
+
+// Trashes through the undo history, then offers permanent deletion of what
+// the trash refused. Runs when no long job holds pushes back, so the
+// report is filled when it is read.
+void trashAndOffer(QWidget* parent, const QStringList& paths)
+{
+    const QString title = tr("Eliminar");
+    auto report = std::make_shared<Report>();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    UndoManager::instance().pushDelete(paths, report);
+    QApplication::restoreOverrideCursor();
+    if (report->failed.isEmpty())
+        return;
+    const QStringList refused = report->failed;
+    const QString text = tr("No se pudo enviar a la papelera %Ln elemento(s):", int(refused.size()))
+        + QStringLiteral("\n\n") + nameList(refused) + QStringLiteral("\n\n")
+        + tr("¿Eliminarlos definitivamente? Esta acción no se puede deshacer.");
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QAbstractButton* erase = box.addButton(tr("Eliminar definitivamente"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() != erase)
+        return;
+    QStringList errors;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const QString& p : refused)
+        removeRecursively(p, errors);
+    QApplication::restoreOverrideCursor();
+    showErrors(parent, title, errors);
+}
+
+} // namespace
+
+void deleteInteractive(QWidget* parent, const QStringList& paths)
+{
+    const QStringList rest = withoutMountPoints(parent, tr("Eliminar"), paths);
+    if (rest.isEmpty())
+        return;
+    if (!UndoManager::instance().isBusy()) {
+        trashAndOffer(parent, rest);
+        return;
+    }
+    // A long job holds pushes back: the trashing and its question wait with
+    // it, in order with the other held pushes.
+    QPointer<QWidget> owner(parent);
+    UndoManager::instance().whenIdle([owner, rest]() { trashAndOffer(owner.data(), rest); });
+}
+
+void deletePermanentlyInteractive(QWidget* parent, const QStringList& paths)
+{
+    const QString title = tr("Eliminar definitivamente");
+    const QStringList rest = withoutMountPoints(parent, title, paths);
+    if (rest.isEmpty())
+        return;
+    const QString question = rest.size() == 1
+        ? tr("¿Eliminar definitivamente «%1»?").arg(QFileInfo(rest.first()).fileName())
+        : tr("¿Eliminar definitivamente %Ln elemento(s)?", int(rest.size()));
+    QMessageBox box(QMessageBox::Warning, title,
+                    question + QStringLiteral("\n\n") + tr("No pasa por la papelera: esta acción no se puede deshacer."),
+                    QMessageBox::NoButton, parent);
+    QAbstractButton* erase = box.addButton(tr("Eliminar definitivamente"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() != erase)
+        return;
+    QStringList errors;
+    runLongJob(title, [&rest, &errors](OpContext*) {
+        for (const QString& p : rest)
+            removeRecursively(p, errors);
+    });
+    showErrors(parent, title, errors);
+}
+
+bool confirmOpenMany(QWidget* parent, int count)
+{
+    if (count <= 10)
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Abrir"), tr("¿Abrir %Ln elementos a la vez?", count),
+                    QMessageBox::NoButton, parent);
+    QAbstractButton* open = box.addButton(tr("Abrir"), QMessageBox::YesRole);
+    box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == open;
+}
+
 void showErrors(QWidget* parent, const QString& title, const QStringList& errors)
 {
     if (errors.isEmpty())
@@ -394,17 +495,7 @@ void runLongJobInBackground(const QString& title, const LongJob& job)
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
 
-    // A thread of its own beside the two copy threads: a long job queued
-    // behind two long copies would otherwise hold the whole interface
-    // behind its modal window with no way to cancel those copies.
-    auto promise = std::make_shared<QPromise<void>>();
-    watcher.setFuture(promise->future());
-    promise->start();
-    jobs().pool.reserveThread();
-    jobs().pool.startOnReservedThread([promise, job, ctx]() {
-        job(ctx.get());
-        promise->finish();
-    });
+    watcher.setFuture(QtConcurrent::run(&jobs().longPool, [job, ctx]() { job(ctx.get()); }));
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     UndoManager::instance().beginBusy();
@@ -430,6 +521,7 @@ void cancelAllJobs()
 void waitForAllJobs()
 {
     jobs().pool.waitForDone();
+    jobs().longPool.waitForDone();
 }
 
 } // namespace FileOps

@@ -36,6 +36,16 @@ void setConflictAsker(ConflictAsker asker);
 // item to the trash on "Reemplazar"; true means the path is free now.
 bool confirmOverwrite(QWidget* parent, const QString& path);
 
+// Sends the items to the trash as one undo entry, after dropping mount
+// points; offers to delete for good what the trash refused. The callers ask
+// their own confirmation first. While a long job runs, the whole step waits
+// for it, so the refused items are still offered.
+void deleteInteractive(QWidget* parent, const QStringList& paths);
+// Asks, then deletes for good behind the long-job window; no undo entry.
+void deletePermanentlyInteractive(QWidget* parent, const QStringList& paths);
+// Asks before opening more than 10 items at once; true to go on.
+bool confirmOpenMany(QWidget* parent, int count);
+
 // The one error window of an operation: at most 15 lines and a count of the
 // rest. Modal; an empty list shows nothing.
 void showErrors(QWidget* parent, const QString& title, const QStringList& errors);
@@ -43,8 +53,8 @@ void showErrors(QWidget* parent, const QString& title, const QStringList& errors
 // Runs `job` on the file-operation pool behind an application-modal
 // "Trabajando…" window while the caller waits in a nested event loop that
 // excludes user input; undo pushes are held back meanwhile. The job never
-// waits in the pool's queue behind copies: it gets a thread of its own, so
-// the interface cannot freeze behind a long copy.
+// waits in the queue behind running copies: it starts at once on a thread
+// of its own, so the interface cannot freeze behind a long copy.
 void runLongJobInBackground(const QString& title, const LongJob& job);
 
 // Copy and move jobs started and not yet handed back on the GUI thread.

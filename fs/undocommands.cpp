@@ -1,5 +1,7 @@
 #include "fs/undocommands.h"
 
+#include "tools/batchrename.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,29 +12,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if TZN_HAVE_BATCHRENAME
-#include "tools/batchrename.h"
-#endif
 
 namespace {
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("FileOps", text);
-}
-
-bool runBatch(const FileOps::PathPairs& pairs, QStringList& errors)
-{
-#if TZN_HAVE_BATCHRENAME
-    return BatchRename::executeRenames(pairs, errors);
-#else
-    // Until the batch rename engine is linked in, nothing is renamed and
-    // the caller hears why.
-    if (pairs.isEmpty())
-        return true;
-    errors << tr("El renombrado por lotes no está disponible.");
-    return false;
-#endif
 }
 
 // A path whose components include "." or "..": a typed name must never
@@ -193,7 +178,7 @@ BatchRenameCommand::BatchRenameCommand(const FileOps::PathPairs& pairs, std::sha
 void BatchRenameCommand::redo()
 {
     QStringList errors;
-    if (runBatch(pairs, errors))
+    if (BatchRename::executeRenames(pairs, errors))
         return;
     if (report)
         report->errors << errors;
@@ -209,7 +194,7 @@ void BatchRenameCommand::undo()
     for (auto it = pairs.crbegin(); it != pairs.crend(); ++it)
         reverse.append({it->second, it->first});
     QStringList errors;
-    if (runBatch(reverse, errors))
+    if (BatchRename::executeRenames(reverse, errors))
         return;
     for (const QString& e : errors)
         qWarning().noquote() << "BatchRename::undo:" << e;
