@@ -1,7 +1,11 @@
 // Opens a folder of 100,000 entries in a FilePanel and measures the time
 // until the details view holds every entry, beside `ls -l` on the same
 // folder; a 16 ms timer records the longest stall of the GUI thread while
-// the folder loads.
+// the folder loads. The stall is given twice: as wall-clock lateness of that
+// timer (includes time the thread waited for a CPU on a busy machine), and as
+// the longest stretch of the GUI thread's own CPU time between two turns of
+// a 1 ms timer (the work done without returning to the event loop, whatever
+// the load).
 //
 //   bench/panelbench [folder] [entries]
 //
@@ -20,11 +24,19 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
 
 void generate(const QString& folder, int count)
 {
@@ -64,6 +76,7 @@ qint64 timeLs(const QString& folder)
 struct PanelRun {
     qint64 shownNs = -1;
     qint64 worstStallNs = 0;
+    qint64 worstBusyNs = 0;
     int rows = 0;
 };
 
@@ -80,6 +93,7 @@ PanelRun timePanel(const QString& folder, int count)
 
     QElapsedTimer clock;
     qint64 lastTick = 0;
+    qint64 lastCpu = threadCpuNs();
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(16);
@@ -92,7 +106,11 @@ PanelRun timePanel(const QString& folder, int count)
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(1);
+    poll.setTimerType(Qt::PreciseTimer);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        const qint64 cpu = threadCpuNs();
+        run.worstBusyNs = qMax(run.worstBusyNs, cpu - lastCpu);
+        lastCpu = cpu;
         const QAbstractItemModel* m = view->model();
         run.rows = m->rowCount(view->rootIndex());
         if (run.rows >= count && run.shownNs < 0) {
@@ -132,8 +150,8 @@ int main(int argc, char** argv)
     PanelRun best;
     for (int i = 0; i < 2; ++i) {
         const PanelRun r = timePanel(folder, count);
-        std::printf("run %d: shown after %8.1f ms, %d rows, longest GUI stall %6.1f ms\n", i + 1,
-                    r.shownNs / 1e6, r.rows, r.worstStallNs / 1e6);
+        std::printf("run %d: shown after %8.1f ms, %d rows, timer late by %6.1f ms, longest GUI work stretch %6.1f ms\n",
+                    i + 1, r.shownNs / 1e6, r.rows, r.worstStallNs / 1e6, r.worstBusyNs / 1e6);
         if (best.shownNs < 0 || (r.shownNs >= 0 && r.shownNs < best.shownNs))
             best = r;
     }
@@ -142,6 +160,7 @@ int main(int argc, char** argv)
     std::printf("panel shows the folder:  %8.1f ms\n", best.shownNs / 1e6);
     std::printf("ls -l:                   %8.1f ms\n", ls / 1e6);
     std::printf("ratio (panel / ls):      %8.2f  (aim: at most 2.00)\n", double(best.shownNs) / double(ls));
-    std::printf("longest GUI-thread stall:%8.1f ms  (aim: one frame, 16 ms)\n", best.worstStallNs / 1e6);
+    std::printf("16 ms timer late by:     %8.1f ms  (wall clock, includes waiting for a CPU)\n", best.worstStallNs / 1e6);
+    std::printf("longest GUI work stretch:%8.1f ms  (thread CPU time; aim: one frame, 16 ms)\n", best.worstBusyNs / 1e6);
     return 0;
 }
