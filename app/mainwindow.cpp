@@ -9,16 +9,19 @@
 #include "help/helpdialog.h"
 #include "panel/filepanel.h"
 #include "preview/previewwindow.h"
+#include "tools/trashdialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDockWidget>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -59,6 +62,16 @@ MainWindow::~MainWindow()
 {
     // The focus follower must not run against half-destroyed panels.
     disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
+    delete m_trashWindow.data();
+    saveSettings();
+    if (m_conversionPool)
+        m_conversionPool->waitForDone();
+    FileOps::waitForAllJobs();
+    // Panels that the current layout hides have no parent; the window
+    // still owns them.
+    for (FilePanel* p : m_panels)
+        if (!p->parent())
+            delete p;
 }
 
 void MainWindow::buildPanels()
@@ -76,6 +89,9 @@ void MainWindow::buildPanels()
         });
         connect(p, &FilePanel::fileActivated, this, &MainWindow::onFileActivated);
         connect(p, &FilePanel::trashRequested, this, &MainWindow::openTrash);
+        connect(p, &FilePanel::trashItemsDropped, this, [this](const QByteArray& data, const QString& targetDir) {
+            TrashDialog::restoreDropped(this, data, targetDir);
+        });
         connect(p, &FilePanel::previewRequested, this, &MainWindow::onPreviewRequested);
         connect(p, &FilePanel::filesDropped, this,
                 [this](const QStringList& sources, const QString& targetDir, Qt::DropAction action) {
@@ -248,5 +264,17 @@ void MainWindow::onQuit()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The saved dock state is applied once, at the first show; the remote
+    // docks never come back open from it.
+    if (!m_pendingDockState.isEmpty()) {
+        restoreState(m_pendingDockState, 0);
+        m_pendingDockState.clear();
+        if (m_treeDock)
+            m_treeDock->setVisible(m_layout.treeMode == 1);
+        if (m_ftpDock)
+            m_ftpDock->hide();
+        if (m_sshDock)
+            m_sshDock->hide();
+    }
 }
 

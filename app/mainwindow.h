@@ -14,11 +14,23 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class FilePanel;
 class FileTreeView;
+class PlacesSidebar;
+struct SshServerProfile;
 class PreviewWindow;
+class QAbstractButton;
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QMenu;
+class QMessageBox;
 class QSplitter;
+class QThreadPool;
+class QToolButton;
+class QTranslator;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -41,9 +53,51 @@ public:
     void openTrash();
     void showTrashActivated(const QByteArray& activationToken);
     void openRequest(const OpenRequest& request, const QByteArray& activationToken);
+    // An "ftp://", "sftp://" or "ssh://" address; other texts are ignored.
+    void openRemoteUrl(const QString& text);
     void startDefaultHandling();
 
     PreviewWindow* previewWindow() const { return m_preview; }
+
+    // Places and folder-tree dock (mainwindow_treedock.cpp).
+    void openSshServer(const SshServerProfile& profile);
+    // The tree dock's width for a window `windowWidth` wide: the remembered
+    // width held between 150 and half the window.
+    static int fittedTreeDockWidth(int windowWidth, int remembered);
+
+    // Layouts (mainwindow_layout.cpp).
+    void applyLayout(const LayoutConfig& config);
+    void fillLayoutMenu(QMenu* menu);
+    void onLayoutMenuAboutToShow();
+    void updateLayoutButton();
+    void growForRemoteDock(int extraHeight);
+    void restoreAfterRemoteDock();
+    QWidget* layoutContainer() const { return m_layoutContainer; }
+
+    // Settings and closing (mainwindow_settings.cpp).
+    void saveSettings();
+    // Answers the closing questions in place of the user when set (tests):
+    // gets the built box and returns the button to take as clicked.
+    using QuestionHook = std::function<QAbstractButton*(QMessageBox* box)>;
+    static QuestionHook& questionHook();
+
+    // Menus and texts (mainwindow_menus.cpp).
+    void retranslateUi();
+    void onHelp();
+    void onAbout();
+    void onBatchRename();
+    void onConnectFtp();
+    void onSshServers();
+    void onPasteAsFile();
+    void onConvertFiles();
+    FilePanel* currentRemotePanel() const;
+
+    // Interface language, preferences and appearance.
+    void applyLanguage(const QString& code);
+    void onLanguageSelected(const QString& code);
+    QString currentLanguage() const { return m_language; }
+    void onPreferences();
+    void applyDarkMode(bool on);
 
 public Q_SLOTS:
     void onQuit();
@@ -63,11 +117,13 @@ public Q_SLOTS:
     void onViewList();
     void onViewIcons();
     void onViewIconsDate();
+    void onSearch();
     void updateFileManager1();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildPanels();
@@ -78,6 +134,9 @@ private:
     void buildSshDock();
     void restoreSettings();
     void rebuildLayout();
+    void fitTreeDock();
+    void onPlaceSelected(const QString& path);
+    bool unlockSshSecrets(SshServerProfile& profile);
     void onFocusChanged(QWidget* old, QWidget* now);
     void followSelection();
     void onFileActivated(const QString& filePath);
@@ -91,4 +150,81 @@ private:
     FileTreeView* m_tree = nullptr;
     PreviewWindow* m_preview = nullptr;
     QWidget* m_layoutContainer = nullptr;
+    QRect m_geometryBeforeRemote{QPoint(0, 0), QPoint(-1, -1)};
+    QByteArray m_pendingDockState;
+
+    // Docks and separate windows (their own files build them).
+    QDockWidget* m_treeDock = nullptr;
+    PlacesSidebar* m_places = nullptr;
+    int m_treeDockWidth = 220;
+    QDockWidget* m_ftpDock = nullptr;
+    FilePanel* m_ftpPanel = nullptr;
+    QDockWidget* m_sshDock = nullptr;
+    QList<QPointer<FilePanel>> m_remotePanels;
+    QList<QPointer<QWidget>> m_sshWindows;
+    QPointer<QWidget> m_trashWindow;
+
+    // Conversions: a private pool of one thread and the runs not yet done.
+    QThreadPool* m_conversionPool = nullptr;
+    int m_runningConversions = 0;
+
+    // Interface language: the current code and the installed translators.
+    QString m_language;
+    QTranslator* m_appTranslator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;
+
+    // Menus, actions and tool-bar widgets; owned through the menu bar and
+    // the tool bar.
+    void fillUndoHistory(QMenu* menu);
+    void fillRedoHistory(QMenu* menu);
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QMenu* m_prefsMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QMenu* m_viewLayoutMenu = nullptr;
+    QMenu* m_layoutButtonMenu = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
+    QAction* m_quitAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QAction* m_cutAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_copyToAction = nullptr;
+    QAction* m_moveToAction = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QAction* m_deletePermanentlyAction = nullptr;
+    QAction* m_renameAction = nullptr;
+    QAction* m_newFolderAction = nullptr;
+    QAction* m_selectAllAction = nullptr;
+    QAction* m_invertSelectionAction = nullptr;
+    QAction* m_viewDetailsAction = nullptr;
+    QAction* m_viewListAction = nullptr;
+    QAction* m_viewIconsAction = nullptr;
+    QAction* m_viewIconsDateAction = nullptr;
+    QAction* m_previewAction = nullptr;
+    QAction* m_treeToggleAction = nullptr;
+    QAction* m_searchAction = nullptr;
+    QAction* m_batchRenameAction = nullptr;
+    QAction* m_connectFtpAction = nullptr;
+    QAction* m_ftpEventsAction = nullptr;
+    QAction* m_sshServersAction = nullptr;
+    QAction* m_pasteAsFileAction = nullptr;
+    QAction* m_convertAction = nullptr;
+    QAction* m_diskUsageAction = nullptr;
+    QAction* m_showHiddenAction = nullptr;
+    QAction* m_darkModeAction = nullptr;
+    QAction* m_preferencesAction = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_toolSearchAction = nullptr;
+    QToolButton* m_undoButton = nullptr;
+    QToolButton* m_redoButton = nullptr;
+    QToolButton* m_layoutButton = nullptr;
+
+    friend class TestWindowSettings;
+    friend class TestTreeDock;
 };

@@ -1,0 +1,68 @@
+// MainWindow: commands whose work lands with other parts of the program.
+// Each is declared here with the least behaviour so that the menus can be
+// wired now; each moves to its own mainwindow_*.cpp file when its work
+// lands, and its entry here goes.
+#include "app/mainwindow.h"
+
+#include "panel/filepanel.h"
+
+// Translations are not loaded yet: the language is only recorded, so that
+// the menu marks it and the settings keep it.
+void MainWindow::applyLanguage(const QString& code)
+{
+    m_language = code.isEmpty() ? QStringLiteral("es") : code;
+}
+
+// Switching languages at run time arrives with the translations.
+void MainWindow::onLanguageSelected(const QString&)
+{
+}
+
+// The preferences dialog's reactions arrive with the preferences work.
+void MainWindow::onPreferences()
+{
+}
+
+// The dark appearance arrives with its own work.
+void MainWindow::applyDarkMode(bool)
+{
+}
+
+// The search window arrives with the search work.
+void MainWindow::onSearch()
+{
+}
+
+void MainWindow::onBatchRename()
+{
+}
+
+// FTP connections arrive with the FTP dock.
+void MainWindow::onConnectFtp()
+{
+}
+
+// The active panel when it is one of the separate remote panels, otherwise
+// the FTP panel (null until the FTP dock exists).
+FilePanel* MainWindow::currentRemotePanel() const
+{
+    for (const QPointer<FilePanel>& p : m_remotePanels)
+        if (p && p == m_active)
+            return p;
+    return m_ftpPanel;
+}
+
+// The SSH servers dialog arrives with the SSH dock.
+void MainWindow::onSshServers()
+{
+}
+
+// Pasting clipboard content as a file arrives with the clipboard tools.
+void MainWindow::onPasteAsFile()
+{
+}
+
+// Conversions arrive with the conversion front end.
+void MainWindow::onConvertFiles()
+{
+}

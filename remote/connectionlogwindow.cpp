@@ -1,0 +1,6 @@
+#include "remote/connectionlogwindow.h"
+
+bool ConnectionLogWindow::closeAll()
+{
+    return true;
+}
