@@ -99,13 +99,16 @@ bool sharedTrashFolder(const QString& path)
 }
 
 // A recorded origin may serve as a restore target only when it is an
-// absolute path of this system and never climbs with "..": records of
-// shared volume trash folders are written by whoever can write there.
+// absolute path of this system that names an entry (not a root) and never
+// climbs with "..": records of shared volume trash folders are written by
+// whoever can write there.
 bool usableOrigin(const QString& path)
 {
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
         return false;
-    return !path.split(QLatin1Char('/')).contains(QLatin1String(".."));
+    if (path.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return false;
+    return !QFileInfo(QDir::cleanPath(path)).fileName().isEmpty();
 }
 
 // Entries of a folder: files, folders and links, hidden ones included,

@@ -212,6 +212,8 @@ private Q_SLOTS:
         vol.file(QStringLiteral("$Recycle.Bin/%1/$RUP").arg(kSid), "u");
         vol.file(QStringLiteral("$Recycle.Bin/%1/$IUP").arg(kSid),
                  recordV2(vol.path(QStringLiteral("a/../../etc/cron.d/x")), fileTimeOf(when)));
+        vol.file(QStringLiteral("$Recycle.Bin/%1/$RWIN").arg(kSid), "w");
+        vol.file(QStringLiteral("$Recycle.Bin/%1/$IWIN").arg(kSid), recordV2("C:\\Users\\ana\\x.txt", 0));
         vol.file(QStringLiteral("$Recycle.Bin/%1/desktop.ini").arg(kSid), "");
 
         QList<Trash::Dir> windowsDirs;
@@ -223,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(Trash::watchPath(windowsDirs.at(0)), bin);
 
         const QList<Trash::Item> items = Trash::list(windowsDirs);
-        QCOMPARE(items.size(), 5); // the record without payload and desktop.ini are no items
+        QCOMPARE(items.size(), 6); // the record without payload and desktop.ini are no items
         const Trash::Item* file = byPayload(items, QStringLiteral("$RAB12.txt"));
         QVERIFY(file);
         QCOMPARE(file->originalPath, origin);
@@ -252,6 +254,8 @@ private Q_SLOTS:
         const Trash::Item* up = byPayload(items, QStringLiteral("$RUP"));
         QVERIFY(up && up->originalPath.isEmpty());
         QCOMPARE(Trash::existingFolderFor(*up), QString());
+        // A drive path of another system names no place here.
+        QVERIFY(byPayload(items, QStringLiteral("$RWIN"))->originalPath.isEmpty());
 
         // Emptying erases everything and removes the record left alone.
         QStringList errors;
@@ -330,6 +334,7 @@ private Q_SLOTS:
         put(home, QStringLiteral("sin registro"), QByteArray());
         put(home, QStringLiteral("otra seccion"), "[Otra]\nPath=/x/y\n[Trash Info]\nDeletionDate=2024-01-02T03:04:05\n");
         put(home, QStringLiteral("escala"), trashInfo("/home/ana/../../etc/passwd"));
+        put(home, QStringLiteral("raiz"), trashInfo("/"));
         put(home, QStringLiteral("ultima"), "[Trash Info]\nPath=/a/b\nPath=/a/c\nDeletionDate=mal\n");
         QFile(home + QStringLiteral("/info/huerfano.trashinfo")).open(QIODevice::WriteOnly);
 
@@ -368,13 +373,14 @@ private Q_SLOTS:
         QVERIFY(other->originalPath.isEmpty());
         QVERIFY(other->deletedAt.isValid());
         QVERIFY(byPayload(items, QStringLiteral("escala"))->originalPath.isEmpty());
+        QVERIFY(byPayload(items, QStringLiteral("raiz"))->originalPath.isEmpty());
         const Trash::Item* last = byPayload(items, QStringLiteral("ultima"));
         QCOMPARE(last->originalPath, QStringLiteral("/a/c"));
         QVERIFY(!last->deletedAt.isValid());
         QCOMPARE(byPayload(items, QStringLiteral("rel"))->originalPath, vol.path(QStringLiteral("fotos/playa.jpg")));
         QVERIFY(byPayload(items, QStringLiteral("sube"))->originalPath.isEmpty());
         QCOMPARE(byPayload(items, QStringLiteral("comp"))->originalPath, vol.path(QStringLiteral("musica/tema.ogg")));
-        QCOMPARE(items.size(), 8);
+        QCOMPARE(items.size(), 9);
 
         // Payloads of the user's own locations map back; a look-alike does not.
         Trash::Item item;
