@@ -1,32 +1,188 @@
-// MainWindow: file commands on the active panel.
+// MainWindow: file commands on the active panel. Each asks what it has to
+// ask and hands the work to the file engine or the undo history, so that
+// every change lands in the one undo history. GUI thread; the copy and move
+// calls return once their job is planned and started.
 #include "app/mainwindow.h"
 
-// The commands arrive with the undo history and the file engine; until then
-// they do nothing.
+#include "fs/fileopsui.h"
+#include "fs/undomanager.h"
+#include "panel/filepanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+// Written by the SSH panel's copy and drag; its first line is the id of the
+// SSH panel that produced it, the others remote paths.
+constexpr char kSshMimeType[] = "application/x-tzn-ssh-paths";
+constexpr char kCopiedFilesType[] = "x-special/gnome-copied-files";
+
+// The panel's rename entry point (single rename dialog for one path, batch
+// dialog for several) arrives with the panel's rename work; until the
+// panel has it, the rename commands do nothing.
+template <typename Panel, typename = void>
+struct HasRenameTargets : std::false_type {};
+template <typename Panel>
+struct HasRenameTargets<Panel, std::void_t<decltype(std::declval<Panel&>().renameTargets(QStringList()))>>
+    : std::true_type {};
+
+template <typename Panel>
+void renameTargets(Panel* panel, const QStringList& paths)
+{
+    if constexpr (HasRenameTargets<Panel>::value) {
+        panel->renameTargets(paths);
+    } else {
+        Q_UNUSED(panel);
+        Q_UNUSED(paths);
+    }
+}
+
+// The focus is inside an SSH panel (the SSH dock's file list or an SSH tab).
+bool focusInSshPanel()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w->inherits("SshPanel"))
+            return true;
+    }
+    return false;
+}
+
+// A typed folder name must name one entry of the current folder.
+bool validFolderName(const QString& name)
+{
+    return name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'))
+        && !name.contains(QChar(0));
+}
+
+// Hands SSH items to the SSH panel that produced them. No SSH panel can be
+// found until the SSH panels exist, so the notice is all that happens.
+void downloadSshItems(MainWindow* window, const QByteArray& data, const QString& targetDir)
+{
+    Q_UNUSED(data);
+    Q_UNUSED(targetDir);
+    window->statusBar()->showMessage(MainWindow::tr("Esa conexión SSH ya está cerrada"), 8000);
+}
+
+} // namespace
+
 void MainWindow::onCopy()
 {
+    FilePanel* panel = m_active;
+    if (!panel || panel->isRemote())
+        return;
+    const QStringList selection = panel->selectedFiles();
+    if (selection.isEmpty())
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Copiar a…"), panel->currentPath());
+    if (!folder.isEmpty())
+        FileOps::copyInteractive(this, selection, folder);
 }
 
 void MainWindow::onMove()
 {
+    FilePanel* panel = m_active;
+    if (!panel || panel->isRemote())
+        return;
+    const QStringList selection = panel->selectedFiles();
+    if (selection.isEmpty())
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Mover a…"), panel->currentPath());
+    if (!folder.isEmpty())
+        FileOps::moveInteractive(this, selection, folder);
 }
 
 void MainWindow::onDelete()
 {
+    FilePanel* panel = m_active;
+    if (!panel || panel->isRemote())
+        return;
+    const QStringList selection = panel->selectedFiles();
+    if (selection.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Question, tr("Enviar a la papelera"),
+                    tr("¿Enviar a la papelera %Ln elemento(s)?", nullptr, int(selection.size())),
+                    QMessageBox::NoButton, this);
+    QAbstractButton* yes = box.addButton(tr("Sí"), QMessageBox::YesRole);
+    box.addButton(tr("No"), QMessageBox::NoRole);
+    box.exec();
+    if (box.clickedButton() == yes)
+        FileOps::deleteInteractive(this, selection);
 }
 
 void MainWindow::onDeletePermanently()
 {
+    FilePanel* panel = m_active;
+    if (!panel || panel->isRemote() || focusInSshPanel())
+        return;
+    const QStringList selection = panel->selectedFiles();
+    if (!selection.isEmpty())
+        FileOps::deletePermanentlyInteractive(this, selection);
 }
 
 void MainWindow::onRename()
 {
+    FilePanel* panel = m_active;
+    if (!panel || panel->isRemote())
+        return;
+    renameTargets(panel, panel->selectedFiles());
 }
 
 void MainWindow::onNewFolder()
 {
+    FilePanel* panel = m_active;
+    if (!panel || panel->isRemote())
+        return;
+    const QString folder = panel->currentPath();
+    if (folder.isEmpty())
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Nueva carpeta"), tr("Nombre:"), QLineEdit::Normal,
+                                               tr("Nueva carpeta"), &ok);
+    if (!ok || name.isEmpty())
+        return;
+    if (!validFolderName(name)) {
+        FileOps::showErrors(this, tr("Nueva carpeta"),
+                            {tr("«%1» no es un nombre de carpeta válido.").arg(name)});
+        return;
+    }
+    UndoManager::instance().pushMkdir(folder + QLatin1Char('/') + name);
 }
 
-void MainWindow::onPanelPasteRequested(const QString&)
+void MainWindow::onPanelPasteRequested(const QString& targetDir)
 {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    FilePanel* panel = qobject_cast<FilePanel*>(sender());
+    if (!panel)
+        panel = m_active;
+    if ((panel && panel->isRemote()) || !data)
+        return;
+    // SSH items win over file addresses carried beside them.
+    if (data->hasFormat(QLatin1String(kSshMimeType))) {
+        downloadSshItems(this, data->data(QLatin1String(kSshMimeType)), targetDir);
+        return;
+    }
+    if (!data->hasUrls())
+        return;
+    QStringList paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    if (paths.isEmpty())
+        return;
+    if (data->data(QLatin1String(kCopiedFilesType)).startsWith("cut"))
+        FileOps::moveInteractive(this, paths, targetDir);
+    else
+        FileOps::copyInteractive(this, paths, targetDir);
 }

@@ -63,8 +63,10 @@ private:
             if (chosenFolder.isEmpty()) {
                 QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
             } else {
+                // With nothing selected, a folder chooser takes the folder it shows.
                 files->setDirectory(chosenFolder);
-                files->selectFile(chosenFolder);
+                if (files->selectedFiles() != QStringList{chosenFolder})
+                    qWarning("the folder chooser would take %s", qPrintable(files->selectedFiles().join(',')));
                 QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
             }
         }

@@ -91,6 +91,28 @@ private Q_SLOTS:
             QCOMPARE(t.read(QStringLiteral("dst/a (2).txt")), QByteArray("new a"));
     }
 
+    void conflictQuestionBox()
+    {
+        TempTree t;
+        QStringList paths;
+        for (int i = 0; i < 12; ++i) {
+            paths << t.file(QStringLiteral("src/f%1.txt").arg(i, 2, 10, QLatin1Char('0')), "new");
+            t.file(QStringLiteral("dst/f%1.txt").arg(i, 2, 10, QLatin1Char('0')), "old");
+        }
+        BoxAnswerer boxes({QStringLiteral("Mantener ambos")});
+        copyInteractive(nullptr, paths, t.path("dst"));
+        QVERIFY(idle());
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Copiar"));
+        const QStringList lines = boxes.seen.at(0).text.split('\n');
+        QCOMPARE(lines.first(), QStringLiteral("Ya existe(n) 12 elemento(s) con el mismo nombre en el destino:"));
+        QCOMPARE(lines.at(2), QStringLiteral("  • f00.txt"));
+        QCOMPARE(lines.at(12), QStringLiteral("  … y 2 más"));
+        QCOMPARE(lines.last(), QStringLiteral("«Reemplazar» envía los existentes a la papelera."));
+        QCOMPARE(t.listing(QStringLiteral("dst")).size(), 24);
+        QCOMPARE(t.read(QStringLiteral("dst/f11 (2).txt")), QByteArray("new"));
+    }
+
     void sameNameTwiceInOneRequest_data()
     {
         QTest::addColumn<bool>("move");

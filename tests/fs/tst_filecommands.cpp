@@ -1,0 +1,264 @@
+// The main window's file commands on the active panel of a real window:
+// copy to, move to, trash, permanent deletion, new folder and paste, with
+// the dialogs answered the way a user would.
+#include "app/mainwindow.h"
+#include "fs/fileopsui.h"
+#include "fs/undomanager.h"
+#include "panel/filepanel.h"
+
+#include "boxanswerer.h"
+#include "temptree.h"
+#include "testenv.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QUndoStack>
+#include <QUrl>
+
+using namespace FileOps;
+
+namespace {
+
+bool idle()
+{
+    return TestWait::until([]() { return activeJobs() == 0; }, 20000);
+}
+
+QUndoStack* stack()
+{
+    return UndoManager::instance().stack();
+}
+
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<MainWindow> window;
+    FilePanel* panel = nullptr;
+
+    // Shows `folder` in the active panel with every entry selected.
+    bool showSelected(const QString& folder, int count)
+    {
+        panel->navigateTo(folder);
+        if (!TestWait::until([&]() { return panel->currentPath() == folder; }))
+            return false;
+        return TestWait::until([&]() {
+            panel->selectAll();
+            return panel->selectedFiles().size() == count;
+        });
+    }
+
+    void setClipboard(const QStringList& paths, const QByteArray& marker, const QByteArray& ssh = QByteArray())
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << (p.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(p) : QUrl(p));
+        data->setUrls(urls);
+        if (!marker.isNull())
+            data->setData(QStringLiteral("x-special/gnome-copied-files"), marker);
+        if (!ssh.isNull())
+            data->setData(QStringLiteral("application/x-tzn-ssh-paths"), ssh);
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+
+private Q_SLOTS:
+    // One window serves every test: building it is the slow part.
+    void initTestCase()
+    {
+        QSettings().setValue(QStringLiteral("prefs/firstRunDone"), true);
+        window = std::make_unique<MainWindow>();
+        window->show();
+        panel = window->panel(0);
+    }
+
+    void init()
+    {
+        window->onPanelFocused(panel);
+        QCOMPARE(window->activePanel(), panel);
+        stack()->clear();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(idle());
+    }
+
+    void cleanupTestCase()
+    {
+        window.reset();
+        QSettings().clear();
+    }
+
+    void copyAndMoveTo_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("Copiar a…") << false;
+        QTest::newRow("Mover a…") << true;
+    }
+
+    void copyAndMoveTo()
+    {
+        QFETCH(bool, move);
+        TempTree t;
+        t.file(QStringLiteral("src/a.txt"), "a");
+        t.file(QStringLiteral("src/dir/b.txt"), "b");
+        t.dir(QStringLiteral("dst"));
+        QVERIFY(showSelected(t.path("src"), 2));
+
+        {
+            BoxAnswerer cancelled;
+            move ? window->onMove() : window->onCopy();
+            QCOMPARE(cancelled.seen.size(), 1);
+            QCOMPARE(cancelled.seen.at(0).title, move ? QStringLiteral("Mover a…") : QStringLiteral("Copiar a…"));
+            QCOMPARE(cancelled.seen.at(0).text, t.path("src")); // opened at the panel's folder
+            QCOMPARE(activeJobs(), 0);
+        }
+
+        BoxAnswerer boxes;
+        boxes.chosenFolder = t.path("dst");
+        move ? window->onMove() : window->onCopy();
+        QVERIFY(idle());
+        QCOMPARE(t.listing(QStringLiteral("dst")), (QStringList{"a.txt", "dir/", "dir/b.txt"}));
+        QCOMPARE(t.listing(QStringLiteral("src")).isEmpty(), move);
+        QVERIFY(TestWait::until([]() { return stack()->count() == 1; }));
+        stack()->undo();
+        QVERIFY(t.listing(QStringLiteral("dst")).isEmpty());
+        QCOMPARE(t.listing(QStringLiteral("src")), (QStringList{"a.txt", "dir/", "dir/b.txt"}));
+    }
+
+    void trash()
+    {
+        TempTree t;
+        t.file(QStringLiteral("src/a.txt"), "a");
+        t.file(QStringLiteral("src/b.txt"), "b");
+        QVERIFY(showSelected(t.path("src"), 2));
+        BoxAnswerer no({QStringLiteral("No")});
+        window->onDelete();
+        QCOMPARE(no.seen.size(), 1);
+        QCOMPARE(no.seen.at(0).title, QStringLiteral("Enviar a la papelera"));
+        QCOMPARE(no.seen.at(0).text, QStringLiteral("¿Enviar a la papelera 2 elemento(s)?"));
+        QCOMPARE(t.listing(QStringLiteral("src")).size(), 2);
+
+        no.answers = {QStringLiteral("Sí")};
+        window->onDelete();
+        QVERIFY(t.listing(QStringLiteral("src")).isEmpty());
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->text(0), QStringLiteral("Eliminar 2 archivo(s)"));
+        stack()->undo();
+        QCOMPARE(t.listing(QStringLiteral("src")), (QStringList{"a.txt", "b.txt"}));
+    }
+
+    void deletePermanently()
+    {
+        TempTree t;
+        t.file(QStringLiteral("src/only.txt"), "x");
+        QVERIFY(showSelected(t.path("src"), 1));
+        BoxAnswerer boxes({QStringLiteral("Eliminar definitivamente")});
+        window->onDeletePermanently();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen.at(0).text.startsWith(QStringLiteral("¿Eliminar definitivamente «only.txt»?")));
+        QVERIFY(t.listing(QStringLiteral("src")).isEmpty());
+        QCOMPARE(stack()->count(), 0);
+    }
+
+    void newFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pre-filled name") << "Nueva carpeta" << QStringList{"Nueva carpeta/", "existe/"} << "";
+        QTest::newRow("empty text") << "" << QStringList{"existe/"} << "";
+        QTest::newRow("climbing name") << ".." << QStringList{"existe/"} << "«..» no es un nombre de carpeta válido.";
+        QTest::newRow("name with a separator") << "../fuera" << QStringList{"existe/"}
+                                               << "«../fuera» no es un nombre de carpeta válido.";
+        QTest::newRow("existing folder") << "existe" << QStringList{"existe/"} << "Ya existe %1/existe";
+    }
+
+    void newFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listing);
+        QFETCH(QString, message);
+        TempTree t;
+        t.dir(QStringLiteral("cwd/existe"));
+        QVERIFY(showSelected(t.path("cwd"), 1));
+        BoxAnswerer boxes;
+        boxes.inputText = typed;
+        window->onNewFolder();
+        QVERIFY(!boxes.seen.isEmpty());
+        QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Nueva carpeta"));
+        QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Nombre:|Nueva carpeta"));
+        QCOMPARE(t.listing(QStringLiteral("cwd")), listing);
+        QCOMPARE(boxes.seen.size(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QVERIFY2(boxes.seen.at(1).text.endsWith(message.contains(QLatin1String("%1")) ? message.arg(t.path("cwd")) : message),
+                     qPrintable(boxes.seen.at(1).text));
+        QCOMPARE(stack()->count(), typed == QLatin1String("Nueva carpeta") ? 1 : 0);
+    }
+
+    void paste_data()
+    {
+        QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("cut moves") << QByteArray("cut\nfile:///x") << true;
+        QTest::newRow("copy copies") << QByteArray("copy\nfile:///x") << false;
+        QTest::newRow("no marker copies") << QByteArray() << false;
+        QTest::newRow("CUT in capitals copies") << QByteArray("CUT\nfile:///x") << false;
+    }
+
+    void paste()
+    {
+        QFETCH(QByteArray, marker);
+        QFETCH(bool, moves);
+        TempTree t;
+        t.file(QStringLiteral("src/a.txt"), "a");
+        t.dir(QStringLiteral("dst"));
+        setClipboard({t.path("src/a.txt"), QStringLiteral("https://example.org/remote.txt")}, marker);
+        window->onPanelPasteRequested(t.path("dst"));
+        QVERIFY(idle());
+        QCOMPARE(t.read(QStringLiteral("dst/a.txt")), QByteArray("a"));
+        QCOMPARE(exists(t.path("src/a.txt")), !moves);
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->urls().isEmpty()); // kept after a cut
+    }
+
+    void pasteSshItemsAndForeignUrls()
+    {
+        TempTree t;
+        t.file(QStringLiteral("src/a.txt"), "a");
+        t.dir(QStringLiteral("dst"));
+        // SSH items win over the file addresses beside them; the SSH tab
+        // that produced them is gone.
+        setClipboard({t.path("src/a.txt")}, QByteArray("copy"), QByteArray("4d1b…\n/home/x/remote.txt\n"));
+        window->onPanelPasteRequested(t.path("dst"));
+        QVERIFY(idle());
+        QVERIFY(t.listing(QStringLiteral("dst")).isEmpty());
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Esa conexión SSH ya está cerrada"));
+
+        setClipboard({QStringLiteral("sftp://host/file.txt")}, QByteArray("copy"));
+        window->onPanelPasteRequested(t.path("dst"));
+        QCOMPARE(activeJobs(), 0);
+        QVERIFY(t.listing(QStringLiteral("dst")).isEmpty());
+    }
+
+    void nothingWithoutSelectionOrPanel()
+    {
+        TempTree t;
+        t.dir(QStringLiteral("empty"));
+        QVERIFY(showSelected(t.path("empty"), 0));
+        BoxAnswerer boxes;
+        window->onCopy();
+        window->onMove();
+        window->onDelete();
+        window->onDeletePermanently();
+        window->onRename();
+        QVERIFY(boxes.seen.isEmpty());
+    }
+};
+
+TZN_TEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
