@@ -3,9 +3,9 @@
 // folder; a 16 ms timer records the longest stall of the GUI thread while
 // the folder loads. The stall is given twice: as wall-clock lateness of that
 // timer (includes time the thread waited for a CPU on a busy machine), and as
-// the longest stretch of the GUI thread's own CPU time between two turns of
-// a 1 ms timer (the work done without returning to the event loop, whatever
-// the load).
+// the GUI thread's CPU time in the longest single event it delivered (work
+// done without returning to the event loop, whatever the load), with the
+// receiver that took it.
 //
 //   bench/panelbench [folder] [entries]
 //
@@ -37,6 +37,41 @@ qint64 threadCpuNs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
+
+// Times every event the GUI thread delivers from its event loop (nested
+// deliveries count with their outermost one).
+class TimingApp : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool measuring = false;
+    qint64 longestNs = 0;
+    QByteArray longestWhat;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!measuring || depth > 0) {
+            ++depth;
+            const bool r = QApplication::notify(receiver, event);
+            --depth;
+            return r;
+        }
+        const QByteArray what = QByteArray(receiver->metaObject()->className()) + " event "
+            + QByteArray::number(int(event->type()));
+        ++depth;
+        const qint64 start = threadCpuNs();
+        const bool r = QApplication::notify(receiver, event);
+        const qint64 spent = threadCpuNs() - start;
+        --depth;
+        if (spent > longestNs) {
+            longestNs = spent;
+            longestWhat = what;
+        }
+        return r;
+    }
+
+private:
+    int depth = 0;
+};
 
 void generate(const QString& folder, int count)
 {
@@ -77,12 +112,14 @@ struct PanelRun {
     qint64 shownNs = -1;
     qint64 worstStallNs = 0;
     qint64 worstBusyNs = 0;
+    QByteArray worstWhat;
+    qint64 sortNs = 0;
     int rows = 0;
 };
 
 // One panel opening `folder`; done when the details view's root holds
 // `count` rows and the event loop has had one idle turn after that.
-PanelRun timePanel(const QString& folder, int count)
+PanelRun timePanel(TimingApp& app, const QString& folder, int count)
 {
     PanelRun run;
     FilePanel panel;
@@ -93,7 +130,6 @@ PanelRun timePanel(const QString& folder, int count)
 
     QElapsedTimer clock;
     qint64 lastTick = 0;
-    qint64 lastCpu = threadCpuNs();
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(16);
@@ -106,11 +142,7 @@ PanelRun timePanel(const QString& folder, int count)
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(1);
-    poll.setTimerType(Qt::PreciseTimer);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        const qint64 cpu = threadCpuNs();
-        run.worstBusyNs = qMax(run.worstBusyNs, cpu - lastCpu);
-        lastCpu = cpu;
         const QAbstractItemModel* m = view->model();
         run.rows = m->rowCount(view->rootIndex());
         if (run.rows >= count && run.shownNs < 0) {
@@ -121,11 +153,28 @@ PanelRun timePanel(const QString& folder, int count)
     });
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
 
+    app.longestNs = 0;
+    app.measuring = true;
     clock.start();
     ticker.start();
     poll.start();
-    panel.navigateTo(folder);
+    const qint64 navStart = threadCpuNs();
+    panel.navigateTo(folder); // counted like the event of a click would be
+    const qint64 navSpent = threadCpuNs() - navStart;
     loop.exec();
+    app.measuring = false;
+    run.worstWhat = app.longestWhat;
+    run.worstBusyNs = app.longestNs;
+    if (navSpent > run.worstBusyNs) {
+        run.worstBusyNs = navSpent;
+        run.worstWhat = "navigateTo";
+    }
+    // A click on the date column's header: the time the GUI thread spends
+    // in the call (a big folder is sorted on the pool and applied later).
+    QElapsedTimer sortClock;
+    sortClock.start();
+    view->sortByColumn(3, Qt::DescendingOrder);
+    run.sortNs = sortClock.nsecsElapsed();
     return run;
 }
 
@@ -133,7 +182,7 @@ PanelRun timePanel(const QString& folder, int count)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TimingApp app(argc, argv);
     const QStringList args = app.arguments();
     const int count = args.size() > 2 ? args.at(2).toInt() : 100000;
     QTemporaryDir temp;
@@ -146,21 +195,29 @@ int main(int argc, char** argv)
     }
 
     const qint64 ls = timeLs(folder);
-    // Twice: the first run reads a cold icon and mime cache of the process.
+    // Three times: the first run reads a cold icon and mime cache of the process.
     PanelRun best;
-    for (int i = 0; i < 2; ++i) {
-        const PanelRun r = timePanel(folder, count);
-        std::printf("run %d: shown after %8.1f ms, %d rows, timer late by %6.1f ms, longest GUI work stretch %6.1f ms\n",
-                    i + 1, r.shownNs / 1e6, r.rows, r.worstStallNs / 1e6, r.worstBusyNs / 1e6);
+    for (int i = 0; i < 3; ++i) {
+        const PanelRun r = timePanel(app, folder, count);
+        // Let the last panel's teardown (deferred deletes, late pool
+        // results) finish before the next clock starts.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::printf("run %d: shown after %8.1f ms, %d rows, timer late by %6.1f ms, longest event %6.1f ms (%s)\n",
+                    i + 1, r.shownNs / 1e6, r.rows, r.worstStallNs / 1e6, r.worstBusyNs / 1e6,
+                    r.worstWhat.constData());
         if (best.shownNs < 0 || (r.shownNs >= 0 && r.shownNs < best.shownNs))
             best = r;
     }
 
     std::printf("entries:                 %d\n", count);
+    std::printf("sort request (GUI):      %8.1f ms\n", best.sortNs / 1e6);
     std::printf("panel shows the folder:  %8.1f ms\n", best.shownNs / 1e6);
     std::printf("ls -l:                   %8.1f ms\n", ls / 1e6);
     std::printf("ratio (panel / ls):      %8.2f  (aim: at most 2.00)\n", double(best.shownNs) / double(ls));
     std::printf("16 ms timer late by:     %8.1f ms  (wall clock, includes waiting for a CPU)\n", best.worstStallNs / 1e6);
-    std::printf("longest GUI work stretch:%8.1f ms  (thread CPU time; aim: one frame, 16 ms)\n", best.worstBusyNs / 1e6);
+    std::printf("longest GUI event:       %8.1f ms  (thread CPU time; aim: one frame, 16 ms)\n", best.worstBusyNs / 1e6);
     return 0;
 }

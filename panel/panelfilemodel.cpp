@@ -29,7 +29,11 @@ constexpr int kSliceRows = 5000;
 // by row (a reset drops the selection, but thousands of single inserts
 // would stall the views).
 constexpr int kMergeLimit = 2000;
+constexpr qint64 kMergeMoveLimit = 4000000;
 constexpr int kRelistDelayMs = 200;
+// Folders up to this many rows are sorted at once on the GUI thread; bigger
+// ones on the pool (100,000 rows take about 130 ms).
+constexpr int kSyncSortRows = 5000;
 constexpr int kColumns = 4;
 constexpr quintptr kRootId = 0;
 constexpr quintptr kChildId = 1;
@@ -168,6 +172,17 @@ QVector<PanelFileModel::Entry> listFolder(const QString& path, bool hidden, cons
     return out;
 }
 
+// Drops our reference to a listing; when it was the last one, the rows are
+// freed on the pool (100,000 names take several milliseconds to free, too
+// long for a turn of the GUI thread).
+template <typename T>
+void releaseOnPool(std::shared_ptr<T>& data)
+{
+    if (data && data.use_count() == 1)
+        QThreadPool::globalInstance()->start([d = std::move(data)]() mutable { d.reset(); });
+    data.reset();
+}
+
 QFileIconProvider& iconProvider()
 {
     static QFileIconProvider provider;
@@ -245,6 +260,21 @@ PanelFileModel::PanelFileModel(QObject* parent)
 PanelFileModel::~PanelFileModel()
 {
     m_latest->store(0); // running listings stop early; their results are dropped
+    dropRows();
+}
+
+// Empties the rows and the name index, freeing big ones on the pool.
+void PanelFileModel::dropRows()
+{
+    auto rows = std::make_shared<QVector<Entry>>(std::move(m_rows));
+    auto names = std::make_shared<QHash<QString, int>>(std::move(m_rowOf));
+    m_rows = QVector<Entry>();
+    m_rowOf = QHash<QString, int>();
+    m_rowOfValid = false;
+    releaseOnPool(rows);
+    releaseOnPool(names);
+    releaseOnPool(m_incoming);
+    m_incomingPos = 0;
 }
 
 QModelIndex PanelFileModel::setRootPath(const QString& path)
@@ -258,10 +288,8 @@ QModelIndex PanelFileModel::setRootPath(const QString& path)
     if (!m_root.isEmpty())
         m_watcher->removePath(m_root);
     m_root = clean;
-    m_rows.clear();
-    m_incoming.reset();
-    m_incomingPos = 0;
-    m_rowOfValid = false;
+    dropRows();
+    ++m_version;
     m_loaded = false;
     endResetModel();
     if (QFileInfo(m_root).isDir())
@@ -299,12 +327,14 @@ void PanelFileModel::startListing(bool merge)
         TypeCache types;
         types.folder = folderText;
         sortEntries(*rows, column, order, &types);
-        // Queued to the model's thread; dropped if the model is gone.
+        // Queued to the GUI thread through the application object, which
+        // outlives the model; the model is checked there, never here.
         QMetaObject::invokeMethod(
-            self.data(),
-            [self, generation, path, merge, rows] {
+            QCoreApplication::instance(),
+            [self, generation, path, merge, rows]() mutable {
                 if (self)
                     self->onListed(generation, path, merge, rows);
+                releaseOnPool(rows); // a stale listing nobody took
             },
             Qt::QueuedConnection);
     });
@@ -324,9 +354,8 @@ void PanelFileModel::onListed(quint64 generation, const QString& path, bool merg
         // A first listing still arriving, or a merge before the first
         // listing finished: start over with the complete rows.
         beginResetModel();
-        m_rows.clear();
-        m_incoming.reset();
-        m_rowOfValid = false;
+        dropRows();
+        ++m_version;
         endResetModel();
     }
     m_incoming = rows;
@@ -347,6 +376,7 @@ void PanelFileModel::appendSlice()
         m_rows.reserve(total);
         for (int i = 0; i < count; ++i)
             m_rows.append(std::move((*m_incoming)[m_incomingPos + i]));
+        ++m_version;
         m_incomingPos += count;
         m_rowOfValid = false;
         endInsertRows();
@@ -367,6 +397,7 @@ void PanelFileModel::appendSlice()
 
 void PanelFileModel::mergeListing(QVector<Entry> fresh)
 {
+    ++m_version;
     QHash<QString, int> freshRow;
     freshRow.reserve(fresh.size());
     for (int i = 0; i < fresh.size(); ++i)
@@ -376,10 +407,13 @@ void PanelFileModel::mergeListing(QVector<Entry> fresh)
         if (!freshRow.contains(e.name))
             ++removed;
     const int added = int(fresh.size()) - (int(m_rows.size()) - removed);
-    if (removed + added > kMergeLimit) {
+    // Each inserted run moves the rows below it once; past this many row
+    // moves a reset is cheaper (it drops the selection, though).
+    const qint64 moves = qint64(added) * qint64(m_rows.size());
+    if (removed + added > kMergeLimit || moves > kMergeMoveLimit) {
         beginResetModel();
+        dropRows();
         m_rows = std::move(fresh);
-        m_rowOfValid = false;
         endResetModel();
         return;
     }
@@ -398,40 +432,52 @@ void PanelFileModel::mergeListing(QVector<Entry> fresh)
     }
     m_rowOfValid = false;
     rebuildRowIndex();
-    // Changed entries in place, new ones at their sorted position (`fresh`
-    // is sorted by the current column, so the neighbour order is reused).
-    QHash<QString, int> have = m_rowOf;
+    // Changed entries in place; each new one goes after the nearest earlier
+    // entry of `fresh` that is already shown (`fresh` is sorted, so the
+    // neighbour order is reused).
+    struct Add {
+        int at; // row before any insertion
+        int fresh;
+    };
+    QVector<Add> adds;
+    int anchor = 0;
     for (int i = 0; i < fresh.size(); ++i) {
         const Entry& e = fresh.at(i);
-        auto it = have.constFind(e.name);
-        if (it != have.constEnd()) {
-            Entry& old = m_rows[it.value()];
-            if (old.size != e.size || old.modifiedMs != e.modifiedMs || old.mode != e.mode || old.isDir != e.isDir
-                || old.isLink != e.isLink) {
-                old = e;
-                Q_EMIT dataChanged(index(it.value(), 0, root), index(it.value(), kColumns - 1, root));
-            }
+        const auto it = m_rowOf.constFind(e.name);
+        if (it == m_rowOf.constEnd()) {
+            adds.append({anchor, i});
             continue;
         }
-        // Insert after the nearest earlier fresh entry that is present.
-        int at = 0;
-        for (int k = i - 1; k >= 0; --k) {
-            auto prev = have.constFind(fresh.at(k).name);
-            if (prev != have.constEnd()) {
-                at = prev.value() + 1;
-                break;
-            }
+        anchor = it.value() + 1;
+        Entry& old = m_rows[it.value()];
+        if (old.size != e.size || old.modifiedMs != e.modifiedMs || old.mode != e.mode || old.isDir != e.isDir
+            || old.isLink != e.isLink) {
+            old = e;
+            Q_EMIT dataChanged(index(it.value(), 0, root), index(it.value(), kColumns - 1, root));
         }
-        beginInsertRows(root, at, at);
-        m_rows.insert(at, e);
+    }
+    std::stable_sort(adds.begin(), adds.end(), [](const Add& a, const Add& b) { return a.at < b.at; });
+    // Runs of new entries at one place, inserted from the bottom up so the
+    // places above stay valid.
+    for (int end = int(adds.size()); end > 0;) {
+        int begin = end - 1;
+        while (begin > 0 && adds.at(begin - 1).at == adds.at(end - 1).at)
+            --begin;
+        const int at = adds.at(begin).at;
+        beginInsertRows(root, at, at + (end - begin) - 1);
+        QVector<Entry> run;
+        run.reserve(end - begin);
+        for (int k = begin; k < end; ++k)
+            run.append(fresh.at(adds.at(k).fresh));
+        m_rows.insert(at, run.size(), Entry());
+        for (int k = 0; k < run.size(); ++k)
+            m_rows[at + k] = std::move(run[k]);
         endInsertRows();
-        // Rows at and after `at` moved down by one.
-        for (auto h = have.begin(); h != have.end(); ++h)
-            if (h.value() >= at)
-                ++h.value();
-        have.insert(e.name, at);
+        end = begin;
     }
     m_rowOfValid = false;
+    auto leftover = std::make_shared<QVector<Entry>>(std::move(fresh));
+    releaseOnPool(leftover);
 }
 
 void PanelFileModel::rebuildRowIndex() const
@@ -700,6 +746,7 @@ void PanelFileModel::sort(int column, Qt::SortOrder order)
         column = 0;
     m_sortColumn = column;
     m_sortOrder = order;
+    ++m_sortTicket; // a sort still running on the pool is now stale
     if (m_incoming) {
         // The rest of a folder is still arriving: list it again in the new
         // order rather than sorting half of it here.
@@ -708,6 +755,50 @@ void PanelFileModel::sort(int column, Qt::SortOrder order)
     }
     if (m_rows.isEmpty())
         return;
+    TypeCache types;
+    types.folder = QCoreApplication::translate("FilePanel", "Carpeta");
+    types.bySuffix = m_typeBySuffix;
+    if (m_rows.size() <= kSyncSortRows) {
+        QVector<Entry> sorted = m_rows;
+        sortEntries(sorted, column, order, &types);
+        applySorted(std::move(sorted), {});
+        return;
+    }
+    // A big folder is sorted on a copy on the pool; the result is applied
+    // only when nothing changed the rows meanwhile (else it sorts again).
+    const quint64 ticket = m_sortTicket;
+    const quint64 version = m_version;
+    const QString root = m_root;
+    auto rows = std::make_shared<QVector<Entry>>(m_rows);
+    auto rowOf = std::make_shared<QHash<QString, int>>();
+    QPointer<PanelFileModel> self(this);
+    QThreadPool::globalInstance()->start([=]() mutable {
+        sortEntries(*rows, column, order, &types);
+        rowOf->reserve(rows->size());
+        for (int i = 0; i < rows->size(); ++i)
+            rowOf->insert(rows->at(i).name, i);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, ticket, version, root, rows, rowOf]() mutable {
+                if (!self || ticket != self->m_sortTicket || root != self->m_root) {
+                    // A newer sort, or another folder (listed in the new order).
+                } else if (version != self->m_version) {
+                    if (!self->m_incoming)
+                        self->sort(self->m_sortColumn, self->m_sortOrder); // rows changed: again
+                } else {
+                    self->applySorted(std::move(*rows), std::move(*rowOf));
+                }
+                releaseOnPool(rows);
+                releaseOnPool(rowOf);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Puts rows of the same entries in a new order, keeping every persistent
+// index (selections, current items) on its entry.
+void PanelFileModel::applySorted(QVector<Entry> sorted, QHash<QString, int> rowOf)
+{
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     QVector<QString> names;
@@ -716,12 +807,15 @@ void PanelFileModel::sort(int column, Qt::SortOrder order)
         const Entry* e = entryAt(i);
         names.append(e ? e->name : QString());
     }
-    TypeCache types;
-    types.folder = QCoreApplication::translate("FilePanel", "Carpeta");
-    types.bySuffix = m_typeBySuffix;
-    sortEntries(m_rows, column, order, &types);
-    m_rowOfValid = false;
-    rebuildRowIndex();
+    m_rows.swap(sorted);
+    ++m_version;
+    if (rowOf.isEmpty() && !m_rows.isEmpty()) {
+        m_rowOfValid = false;
+        rebuildRowIndex();
+    } else {
+        m_rowOf.swap(rowOf);
+        m_rowOfValid = true;
+    }
     QModelIndexList after;
     after.reserve(before.size());
     for (int k = 0; k < before.size(); ++k) {

@@ -112,6 +112,8 @@ private:
     void onListed(quint64 generation, const QString& path, bool merge, const std::shared_ptr<QVector<Entry>>& rows);
     void appendSlice();
     void mergeListing(QVector<Entry> fresh);
+    void dropRows();
+    void applySorted(QVector<Entry> sorted, QHash<QString, int> rowOf);
     void rebuildRowIndex() const;
     QString typeOf(const Entry& e) const;
     const Entry* entryAt(const QModelIndex& index) const;
@@ -133,6 +135,8 @@ private:
     // Bumped for every new listing; a result of an older generation is
     // dropped on arrival.
     quint64 m_generation = 0;
+    quint64 m_version = 0;    // bumped on every change of m_rows
+    quint64 m_sortTicket = 0; // the latest sort sent to the pool
     std::shared_ptr<std::atomic<quint64>> m_latest;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_relistTimer = nullptr;

@@ -138,6 +138,15 @@ private Q_SLOTS:
         QVERIFY(!removed.isEmpty());
         QCOMPARE(m.fileName(f), QStringLiteral("f")); // other rows keep their identity
 
+        // New entries at several places, each at its sorted row.
+        t.file(QStringLiteral("d/a"), "1");
+        t.file(QStringLiteral("d/e"), "1");
+        t.file(QStringLiteral("d/g"), "1");
+        QTRY_COMPARE(names(m), (QStringList{"a", "c", "d", "e", "f", "g"}));
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(m.fileName(f), QStringLiteral("f"));
+        QCOMPARE(f.row(), 4);
+
         QFile grow(t.path(QStringLiteral("d/d")));
         QVERIFY(grow.open(QIODevice::Append));
         grow.write("more bytes");
