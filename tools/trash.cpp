@@ -216,16 +216,29 @@ QString canonical(const QString& path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-// The freedesktop location among the current user's locations whose
-// canonical folder is `trashFolder` (the folder above "files").
+// The freedesktop location whose canonical folder (the one above "files")
+// is `trashFolder`, when it is one of the current user's: the home trash,
+// or a ".Trash-$uid" or ".Trash/$uid" passing the same checks as in dirs().
+// Only that folder is examined, so that a drop never waits on the other
+// mounted volumes.
 bool userFreedesktopDir(const QString& trashFolder, Dir* out)
 {
-    const QList<Dir> all = dirs();
-    for (const Dir& dir : all) {
-        if (!dir.windows && canonical(dir.path) == trashFolder) {
-            *out = dir;
-            return true;
-        }
+    const QFileInfo fi(trashFolder);
+    const QString uid = QString::number(::getuid());
+    const QString home = canonical(homeTrash());
+    if (!home.isEmpty() && trashFolder == home) {
+        *out = Dir{trashFolder, QStorageInfo(trashFolder).rootPath(), false};
+        return true;
+    }
+    if (fi.fileName() == QStringLiteral(".Trash-") + uid && ownFolder(trashFolder)) {
+        *out = Dir{trashFolder, fi.absolutePath(), false};
+        return true;
+    }
+    const QFileInfo above(fi.absolutePath());
+    if (fi.fileName() == uid && above.fileName() == QLatin1String(".Trash")
+        && sharedTrashFolder(above.absoluteFilePath()) && ownFolder(trashFolder)) {
+        *out = Dir{trashFolder, above.absolutePath(), false};
+        return true;
     }
     return false;
 }

@@ -59,7 +59,9 @@ QList<Item> list(const Dir& dir);
 QList<Item> list(const QList<Dir>& dirs);
 
 // The item whose payload is `path`, when `path` is a payload of one of the
-// current user's own trash folders (as dirs() would find them).
+// current user's own trash folders: the Recycle Bin folder of the SID, the
+// home trash, or a ".Trash-$uid" or ".Trash/$uid" passing the checks of
+// dirs(). Only the folder of `path` is examined.
 bool itemFromPath(const QString& path, Item* out);
 
 // Back to originalPath, creating missing folders above it.
