@@ -199,8 +199,12 @@ TrashDialog::TrashDialog(QWidget* parent)
 }
 
 // A listing still running keeps its own copies; its result is dropped with
-// the watcher.
-TrashDialog::~TrashDialog() = default;
+// the watcher. The table dies after this object's members: it must not
+// reach back into them while it is torn down.
+TrashDialog::~TrashDialog()
+{
+    m_list->disconnect(this);
+}
 
 void TrashDialog::reload()
 {
