@@ -51,10 +51,13 @@ void FilePanel::invertSelection()
 }
 
 // Selects the listed entries of `pendingSelection` that the model holds and
-// empties the list.
+// empties the list. While the folder is still being listed the list is kept:
+// the folder-loaded handler applies it once the entries exist.
 void FilePanel::applyPendingSelection()
 {
     if (pendingSelection.isEmpty())
+        return;
+    if (!fileModel->isLoaded() || fileModel->rootPath() != currentPath())
         return;
     const QStringList paths = pendingSelection;
     pendingSelection.clear();

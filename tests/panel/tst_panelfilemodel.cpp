@@ -116,6 +116,33 @@ private Q_SLOTS:
         QCOMPARE(names(m), (QStringList{"c", "b", "a", "sub"}));
     }
 
+    void bigFoldersSortOnThePool()
+    {
+        TempTree t;
+        const QByteArray dir = QFile::encodeName(t.dir(QStringLiteral("d")));
+        for (int i = 0; i < 6000; ++i) { // above what is sorted at once
+            const int fd = ::open((dir + "/e" + QByteArray::number(i)).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        PanelFileModel m;
+        QVERIFY(load(m, t.path(QStringLiteral("d"))));
+        const QPersistentModelIndex e7 = m.index(t.path(QStringLiteral("d/e7")));
+        QCOMPARE(e7.row(), 7);
+        QSignalSpy layout(&m, &QAbstractItemModel::layoutChanged);
+        m.sort(0, Qt::DescendingOrder);
+        QTRY_COMPARE(layout.size(), 1);
+        QCOMPARE(m.fileName(m.index(0, 0, m.index(m.rootPath()))), QStringLiteral("e5999"));
+        QCOMPARE(e7.row(), 5999 - 7);
+        QCOMPARE(m.index(t.path(QStringLiteral("d/e7"))), QModelIndex(e7));
+
+        // Two sorts in a row: only the last order is applied.
+        m.sort(0, Qt::AscendingOrder);
+        m.sort(0, Qt::DescendingOrder);
+        QTRY_COMPARE(layout.size(), 2);
+        QCOMPARE(m.fileName(m.index(0, 0, m.index(m.rootPath()))), QStringLiteral("e5999"));
+    }
+
     void changesMergeRowByRow()
     {
         TempTree t;
