@@ -12,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -291,6 +292,40 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.at(0), (QVariantList{t.path(QStringLiteral("kept")), true}));
         QCOMPARE(shown.at(1), (QVariantList{t.root(), false}));
+    }
+
+    // The context menu opens over rows only, with three entries and no
+    // emptying.
+    void contextMenu()
+    {
+        TempTree t;
+        putInTrash(QStringLiteral("a.txt"), QString(), QString());
+        TrashDialog d;
+        QSignalSpy loaded(&d, &TrashDialog::loaded);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(waitLoaded(d, loaded, 1));
+        QTreeWidget* list = table(d);
+        select(d, {QStringLiteral("a.txt")});
+
+        QStringList entries;
+        int popups = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                ++popups;
+                for (QAction* a : menu->actions())
+                    entries << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+                menu->close();
+            }
+        });
+        closer.start(10);
+        Q_EMIT list->customContextMenuRequested(QPoint(5, list->viewport()->height() - 5));
+        QCOMPARE(popups, 0);
+        Q_EMIT list->customContextMenuRequested(list->visualItemRect(row(d, QStringLiteral("a.txt"))).center());
+        QCOMPARE(popups, 1);
+        QCOMPARE(entries, (QStringList{QStringLiteral("Restaurar"), QStringLiteral("Mostrar en su carpeta (off)"),
+                                       QStringLiteral("Eliminar definitivamente")}));
     }
 
     void restoreEraseAndEmpty()
