@@ -130,6 +130,11 @@ void MainWindow::onPanelFocused(FilePanel* panel)
         m_tree->syncToPath(panel->currentPath());
     for (FilePanel* p : m_panels)
         disconnect(p, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
+    if (m_ftpPanel)
+        disconnect(m_ftpPanel, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
+    for (const QPointer<FilePanel>& p : m_remotePanels)
+        if (p)
+            disconnect(p, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
     connect(panel, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
 }
 
@@ -250,6 +255,11 @@ void MainWindow::onToggleShowHidden(bool show)
     QSettings().setValue(QStringLiteral("prefs/showHidden"), show);
     for (FilePanel* p : m_panels)
         p->setShowHidden(show);
+    if (m_ftpPanel)
+        m_ftpPanel->setShowHidden(show);
+    for (const QPointer<FilePanel>& p : m_remotePanels)
+        if (p)
+            p->setShowHidden(show);
 }
 
 void MainWindow::updateFileManager1()
@@ -276,5 +286,7 @@ void MainWindow::showEvent(QShowEvent* event)
         if (m_sshDock)
             m_sshDock->hide();
     }
+    if (m_treeDock && m_treeDock->isVisible())
+        QTimer::singleShot(200, this, [this] { fitTreeDock(); });
 }
 

@@ -226,5 +226,6 @@ private:
     QToolButton* m_layoutButton = nullptr;
 
     friend class TestWindowSettings;
+    friend class TestRemoteDockRoom;
     friend class TestTreeDock;
 };

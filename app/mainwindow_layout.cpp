@@ -42,6 +42,12 @@ void MainWindow::rebuildLayout()
         }
     }
 
+    if (m_treeDock && m_treeDock->isVisible())
+        QTimer::singleShot(200, this, [this] {
+            if (m_treeDock && m_treeDock->isVisible())
+                fitTreeDock();
+        });
+
     // Sizes go on once the new tree has its geometry; the saved state of a
     // layout is applied to the container that is current by then.
     QTimer::singleShot(0, this, [this] {

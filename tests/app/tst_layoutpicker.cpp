@@ -188,6 +188,7 @@ private Q_SLOTS:
     void menusBuildAFreshPickerAndSwitchLayouts()
     {
         QSettings().setValue("prefs/firstRunDone", true);
+        QSettings().setValue("language", "es"); // the source texts
         MainWindow win;
         win.show();
         auto* bar = win.findChild<QToolBar*>("mainToolBar");
@@ -244,6 +245,7 @@ private Q_SLOTS:
     {
         QSettings s;
         s.setValue("prefs/firstRunDone", true);
+        s.setValue("language", "es");
         s.setValue("layout/mode", 13);
         MainWindow win;
         auto* bar = win.findChild<QToolBar*>("mainToolBar");

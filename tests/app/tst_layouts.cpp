@@ -60,6 +60,7 @@ private:
     std::unique_ptr<MainWindow> makeWindow()
     {
         QSettings().setValue(QStringLiteral("prefs/firstRunDone"), true);
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("es")); // the source texts
         auto w = std::make_unique<MainWindow>();
         w->show();
         return w;

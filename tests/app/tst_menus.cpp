@@ -70,6 +70,7 @@ private Q_SLOTS:
     {
         QCoreApplication::setApplicationVersion(QStringLiteral("3.3.8"));
         QSettings().setValue("prefs/firstRunDone", true);
+        QSettings().setValue("language", "es"); // the source texts
         win = std::make_unique<MainWindow>();
         win->show();
     }
