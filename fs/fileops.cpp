@@ -15,7 +15,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,8 +70,9 @@ bool cancelled(const OpContext* context)
     return context && context->cancel.load();
 }
 
-// Every entry of a folder, hidden ones included, without "." and "..", in
-// the order the file system gives them.
+// Every entry of a folder, hidden ones included, without "." and "..".
+// They come in inode order, not sorted by name: on disk file systems that
+// order reads the inode table front to back, as cp does.
 QStringList entryNames(const QString& folder, bool* readable = nullptr)
 {
     QStringList names;
@@ -78,12 +81,18 @@ QStringList entryNames(const QString& folder, bool* readable = nullptr)
         *readable = dir != nullptr;
     if (!dir)
         return names;
+    std::vector<std::pair<ino_t, QString>> entries;
     while (dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        names << QFile::decodeName(e->d_name);
+        entries.emplace_back(e->d_ino, QFile::decodeName(e->d_name));
     }
     ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    names.reserve(qsizetype(entries.size()));
+    for (auto& e : entries)
+        names << std::move(e.second);
     return names;
 }
 
@@ -180,7 +189,7 @@ bool writeAll(int fd, const char* data, qint64 size)
 bool copyFile(const QString& source, const QString& target, const struct stat& st, QStringList& errors,
               OpContext* context, bool* created)
 {
-    const QString absSource = QFileInfo(source).absoluteFilePath();
+    const QString absSource = QDir::isAbsolutePath(source) ? source : QFileInfo(source).absoluteFilePath();
     const int in = ::open(enc(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         errors << tr("No se pudo leer %1: %2").arg(absSource, errnoText(errno));
