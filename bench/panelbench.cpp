@@ -114,6 +114,8 @@ struct PanelRun {
     qint64 worstBusyNs = 0;
     QByteArray worstWhat;
     qint64 sortNs = 0;
+    qint64 mergeNs = 0;
+    QByteArray mergeWhat;
     int rows = 0;
 };
 
@@ -169,6 +171,28 @@ PanelRun timePanel(TimingApp& app, const QString& folder, int count)
         run.worstBusyNs = navSpent;
         run.worstWhat = "navigateTo";
     }
+    ticker.stop();
+    poll.stop();
+    // One new file in the folder: the watch lists it again in the
+    // background and merges the change; the longest GUI event is kept.
+    {
+        const QString extra = folder + QStringLiteral("/zz-new-entry");
+        QEventLoop wait;
+        QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, &wait, &QEventLoop::quit);
+        QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+        app.longestNs = 0;
+        app.measuring = true;
+        QFile(extra).open(QIODevice::WriteOnly);
+        wait.exec();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        app.measuring = false;
+        run.mergeNs = app.longestNs;
+        run.mergeWhat = app.longestWhat;
+        QFile::remove(extra);
+    }
     // A click on the date column's header: the time the GUI thread spends
     // in the call (a big folder is sorted on the pool and applied later).
     QElapsedTimer sortClock;
@@ -214,6 +238,8 @@ int main(int argc, char** argv)
 
     std::printf("entries:                 %d\n", count);
     std::printf("sort request (GUI):      %8.1f ms\n", best.sortNs / 1e6);
+    std::printf("one new entry merged:    %8.1f ms  longest GUI event (%s)\n", best.mergeNs / 1e6,
+                best.mergeWhat.constData());
     std::printf("panel shows the folder:  %8.1f ms\n", best.shownNs / 1e6);
     std::printf("ls -l:                   %8.1f ms\n", ls / 1e6);
     std::printf("ratio (panel / ls):      %8.2f  (aim: at most 2.00)\n", double(best.shownNs) / double(ls));

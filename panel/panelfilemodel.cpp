@@ -320,6 +320,11 @@ void PanelFileModel::startListing(bool merge)
     const std::shared_ptr<std::atomic<quint64>> latest = m_latest;
     QPointer<PanelFileModel> self(this);
     const QString folderText = QCoreApplication::translate("FilePanel", "Carpeta");
+    // A merge compares with the rows shown now: an implicitly shared copy,
+    // read on the pool while the GUI thread goes on with its own.
+    const bool planMerge = merge && m_loaded && !m_incoming;
+    const QVector<Entry> shown = planMerge ? m_rows : QVector<Entry>();
+    const quint64 version = m_version;
     QThreadPool::globalInstance()->start([=] {
         auto rows = std::make_shared<QVector<Entry>>(listFolder(path, hidden, *latest, generation));
         if (latest->load() != generation)
@@ -327,6 +332,22 @@ void PanelFileModel::startListing(bool merge)
         TypeCache types;
         types.folder = folderText;
         sortEntries(*rows, column, order, &types);
+        if (planMerge) {
+            auto plan = std::make_shared<MergePlan>(planMergeOf(shown, std::move(*rows)));
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, generation, path, version, plan]() mutable {
+                    if (self && generation == self->m_generation && path == self->m_root) {
+                        if (version == self->m_version)
+                            self->applyMerge(std::move(*plan));
+                        else
+                            self->startListing(true); // the rows changed meanwhile: plan again
+                    }
+                    releaseOnPool(plan);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
         // Queued to the GUI thread through the application object, which
         // outlives the model; the model is checked there, never here.
         QMetaObject::invokeMethod(
@@ -345,11 +366,7 @@ void PanelFileModel::onListed(quint64 generation, const QString& path, bool merg
 {
     if (generation != m_generation || path != m_root)
         return;
-    if (merge && m_loaded) {
-        mergeListing(std::move(*rows));
-        Q_EMIT directoryLoaded(m_root);
-        return;
-    }
+    Q_UNUSED(merge);
     if (!m_rows.isEmpty() || m_incoming) {
         // A first listing still arriving, or a merge before the first
         // listing finished: start over with the complete rows.
@@ -395,89 +412,130 @@ void PanelFileModel::appendSlice()
     Q_EMIT directoryLoaded(m_root);
 }
 
-void PanelFileModel::mergeListing(QVector<Entry> fresh)
+// Worked out on the pool: how to turn the rows shown into `fresh` with few
+// model signals. `fresh` is sorted, so each new entry goes after the nearest
+// earlier entry of `fresh` that is already shown.
+PanelFileModel::MergePlan PanelFileModel::planMergeOf(const QVector<Entry>& shown, QVector<Entry> fresh)
 {
-    ++m_version;
+    MergePlan plan;
     QHash<QString, int> freshRow;
     freshRow.reserve(fresh.size());
     for (int i = 0; i < fresh.size(); ++i)
         freshRow.insert(fresh.at(i).name, i);
-    int removed = 0;
-    for (const Entry& e : std::as_const(m_rows))
-        if (!freshRow.contains(e.name))
-            ++removed;
-    const int added = int(fresh.size()) - (int(m_rows.size()) - removed);
+    QVector<int> kept; // rows of `shown` that stay, in order
+    kept.reserve(shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        if (freshRow.contains(shown.at(i).name))
+            kept.append(i);
+    const int removed = int(shown.size() - kept.size());
+    const int added = int(fresh.size() - kept.size());
     // Each inserted run moves the rows below it once; past this many row
     // moves a reset is cheaper (it drops the selection, though).
-    const qint64 moves = qint64(added) * qint64(m_rows.size());
+    const qint64 moves = qint64(added) * qint64(kept.size());
     if (removed + added > kMergeLimit || moves > kMergeMoveLimit) {
-        beginResetModel();
-        dropRows();
-        m_rows = std::move(fresh);
-        endResetModel();
-        return;
+        plan.reset = true;
+        for (int i = 0; i < fresh.size(); ++i)
+            plan.rowOf.insert(fresh.at(i).name, i);
+        plan.all = std::move(fresh);
+        return plan;
     }
-    const QModelIndex root = createIndex(0, 0, kRootId);
-    // Removals, last row first so the rows above keep their numbers.
-    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
-        if (freshRow.contains(m_rows.at(row).name))
+    // Removed runs, the last first so the rows above keep their numbers.
+    for (int row = int(shown.size()) - 1; row >= 0; --row) {
+        if (freshRow.contains(shown.at(row).name))
             continue;
         int first = row;
-        while (first > 0 && !freshRow.contains(m_rows.at(first - 1).name))
+        while (first > 0 && !freshRow.contains(shown.at(first - 1).name))
             --first;
-        beginRemoveRows(root, first, row);
-        m_rows.remove(first, row - first + 1);
-        endRemoveRows();
+        plan.removals.append({first, row});
         row = first;
     }
-    m_rowOfValid = false;
-    rebuildRowIndex();
-    // Changed entries in place; each new one goes after the nearest earlier
-    // entry of `fresh` that is already shown (`fresh` is sorted, so the
-    // neighbour order is reused).
-    struct Add {
-        int at; // row before any insertion
-        int fresh;
-    };
-    QVector<Add> adds;
+    QHash<QString, int> keptRow; // name -> row once the removals are done
+    keptRow.reserve(kept.size());
+    for (int k = 0; k < kept.size(); ++k)
+        keptRow.insert(shown.at(kept.at(k)).name, k);
+    QVector<std::pair<int, int>> adds; // (row before any insertion, index in fresh)
     int anchor = 0;
     for (int i = 0; i < fresh.size(); ++i) {
         const Entry& e = fresh.at(i);
-        const auto it = m_rowOf.constFind(e.name);
-        if (it == m_rowOf.constEnd()) {
+        const auto it = keptRow.constFind(e.name);
+        if (it == keptRow.constEnd()) {
             adds.append({anchor, i});
             continue;
         }
         anchor = it.value() + 1;
-        Entry& old = m_rows[it.value()];
+        const Entry& old = shown.at(kept.at(it.value()));
         if (old.size != e.size || old.modifiedMs != e.modifiedMs || old.mode != e.mode || old.isDir != e.isDir
-            || old.isLink != e.isLink) {
-            old = e;
-            Q_EMIT dataChanged(index(it.value(), 0, root), index(it.value(), kColumns - 1, root));
-        }
+            || old.isLink != e.isLink)
+            plan.changes.append({it.value(), e});
     }
-    std::stable_sort(adds.begin(), adds.end(), [](const Add& a, const Add& b) { return a.at < b.at; });
-    // Runs of new entries at one place, inserted from the bottom up so the
-    // places above stay valid.
+    std::stable_sort(adds.begin(), adds.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Runs of new entries at one place, listed from the bottom up so that
+    // inserting them in this order keeps the places above valid.
     for (int end = int(adds.size()); end > 0;) {
         int begin = end - 1;
-        while (begin > 0 && adds.at(begin - 1).at == adds.at(end - 1).at)
+        while (begin > 0 && adds.at(begin - 1).first == adds.at(end - 1).first)
             --begin;
-        const int at = adds.at(begin).at;
-        beginInsertRows(root, at, at + (end - begin) - 1);
-        QVector<Entry> run;
-        run.reserve(end - begin);
+        MergePlan::Run run;
+        run.at = adds.at(begin).first;
         for (int k = begin; k < end; ++k)
-            run.append(fresh.at(adds.at(k).fresh));
-        m_rows.insert(at, run.size(), Entry());
-        for (int k = 0; k < run.size(); ++k)
-            m_rows[at + k] = std::move(run[k]);
-        endInsertRows();
+            run.entries.append(fresh.at(adds.at(k).second));
+        plan.inserts.append(std::move(run));
         end = begin;
     }
+    // The name index of the result, so the GUI thread need not build it.
+    {
+        int row = 0;
+        int next = int(plan.inserts.size()) - 1; // runs from the top down
+        for (int k = 0; k <= kept.size(); ++k) {
+            while (next >= 0 && plan.inserts.at(next).at == k) {
+                for (const Entry& e : plan.inserts.at(next).entries)
+                    plan.rowOf.insert(e.name, row++);
+                --next;
+            }
+            if (k < kept.size())
+                plan.rowOf.insert(shown.at(kept.at(k)).name, row++);
+        }
+    }
+    return plan;
+}
+
+void PanelFileModel::applyMerge(MergePlan plan)
+{
+    ++m_version;
+    if (plan.reset) {
+        beginResetModel();
+        dropRows();
+        m_rows = std::move(plan.all);
+        m_rowOf = std::move(plan.rowOf);
+        m_rowOfValid = true;
+        endResetModel();
+        Q_EMIT directoryLoaded(m_root);
+        return;
+    }
+    const QModelIndex root = createIndex(0, 0, kRootId);
     m_rowOfValid = false;
-    auto leftover = std::make_shared<QVector<Entry>>(std::move(fresh));
+    for (const auto& range : std::as_const(plan.removals)) {
+        beginRemoveRows(root, range.first, range.second);
+        m_rows.remove(range.first, range.second - range.first + 1);
+        endRemoveRows();
+    }
+    for (auto& change : plan.changes) {
+        m_rows[change.first] = std::move(change.second);
+        Q_EMIT dataChanged(index(change.first, 0, root), index(change.first, kColumns - 1, root));
+    }
+    for (MergePlan::Run& run : plan.inserts) {
+        const int n = int(run.entries.size());
+        beginInsertRows(root, run.at, run.at + n - 1);
+        m_rows.insert(run.at, n, Entry());
+        for (int k = 0; k < n; ++k)
+            m_rows[run.at + k] = std::move(run.entries[k]);
+        endInsertRows();
+    }
+    m_rowOf = std::move(plan.rowOf);
+    m_rowOfValid = m_rowOf.size() == m_rows.size();
+    auto leftover = std::make_shared<MergePlan>(std::move(plan));
     releaseOnPool(leftover);
+    Q_EMIT directoryLoaded(m_root);
 }
 
 void PanelFileModel::rebuildRowIndex() const

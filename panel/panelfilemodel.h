@@ -111,7 +111,20 @@ private:
     void startListing(bool merge);
     void onListed(quint64 generation, const QString& path, bool merge, const std::shared_ptr<QVector<Entry>>& rows);
     void appendSlice();
-    void mergeListing(QVector<Entry> fresh);
+    struct MergePlan {
+        struct Run {
+            int at = 0; // row before any insertion
+            QVector<Entry> entries;
+        };
+        bool reset = false;
+        QVector<Entry> all;                          // reset: the new rows
+        QVector<std::pair<int, int>> removals;       // row ranges, the last first
+        QVector<std::pair<int, Entry>> changes;      // rows after the removals
+        QVector<Run> inserts;                        // the bottom run first
+        QHash<QString, int> rowOf;                   // name -> row of the result
+    };
+    static MergePlan planMergeOf(const QVector<Entry>& shown, QVector<Entry> fresh);
+    void applyMerge(MergePlan plan);
     void dropRows();
     void applySorted(QVector<Entry> sorted, QHash<QString, int> rowOf);
     void rebuildRowIndex() const;

@@ -184,6 +184,26 @@ private Q_SLOTS:
         QCOMPARE(reset.size(), 0);
     }
 
+    void manyChangesResetOnce()
+    {
+        TempTree t;
+        t.file(QStringLiteral("d/viejo"), "1");
+        PanelFileModel m;
+        QVERIFY(load(m, t.path(QStringLiteral("d"))));
+        QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+        const QByteArray dir = QFile::encodeName(t.path(QStringLiteral("d")));
+        for (int i = 0; i < 2500; ++i) {
+            const int fd = ::open((dir + "/n" + QByteArray::number(i)).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        m.setRootPath(t.path(QStringLiteral("d")));
+        QTRY_COMPARE(m.rowCount(m.index(m.rootPath())), 2501);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(m.index(t.path(QStringLiteral("d/n2499"))).row(), 2499);
+        QCOMPARE(m.fileName(m.index(2500, 0, m.index(m.rootPath()))), QStringLiteral("viejo"));
+    }
+
     void staleListingsAreDropped()
     {
         TempTree t;
