@@ -6,28 +6,6 @@
 
 #include "panel/filepanel.h"
 
-// Translations are not loaded yet: the language is only recorded, so that
-// the menu marks it and the settings keep it.
-void MainWindow::applyLanguage(const QString& code)
-{
-    m_language = code.isEmpty() ? QStringLiteral("es") : code;
-}
-
-// Switching languages at run time arrives with the translations.
-void MainWindow::onLanguageSelected(const QString&)
-{
-}
-
-// The preferences dialog's reactions arrive with the preferences work.
-void MainWindow::onPreferences()
-{
-}
-
-// The dark appearance arrives with its own work.
-void MainWindow::applyDarkMode(bool)
-{
-}
-
 // The search window arrives with the search work.
 void MainWindow::onSearch()
 {

@@ -1,0 +1,1577 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>Archive</name>
+    <message>
+        <source>El archivo está incompleto.</source>
+        <translation>The archive is incomplete.</translation>
+    </message>
+    <message>
+        <source>Los datos comprimidos están dañados.</source>
+        <translation>The compressed data is damaged.</translation>
+    </message>
+    <message>
+        <source>No es un archivo comprimido que este programa sepa abrir.</source>
+        <translation>This is not an archive this program can open.</translation>
+    </message>
+    <message>
+        <source>No es un archivo TAR válido o está dañado.</source>
+        <translation>This is not a valid TAR archive, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>No es un archivo ZIP válido o está dañado.</source>
+        <translation>This is not a valid ZIP archive, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>%1: la ruta sale de la carpeta de destino; no se extrajo.</source>
+        <translation>%1: the path leads out of the target folder; not extracted.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir %1.</source>
+        <translation>Could not write %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message>
+        <source>La carpeta de destino no existe: %1</source>
+        <translation>The target folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>%1: el contenido no coincide con su suma de control.</source>
+        <translation>%1: the contents do not match their checksum.</translation>
+    </message>
+    <message>
+        <source>%1: los datos comprimidos están dañados.</source>
+        <translation>%1: the compressed data is damaged.</translation>
+    </message>
+    <message>
+        <source>%1: el archivo está incompleto.</source>
+        <translation>%1: the archive is incomplete.</translation>
+    </message>
+    <message>
+        <source>%1: está protegido con contraseña; no se extrajo.</source>
+        <translation>%1: it is password-protected; not extracted.</translation>
+    </message>
+    <message>
+        <source>%1: usa un método de compresión que este programa no maneja.</source>
+        <translation>%1: it uses a compression method this program does not handle.</translation>
+    </message>
+    <message>
+        <source>%1: la entrada está dañada.</source>
+        <translation>%1: the entry is damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRename</name>
+    <message>
+        <source>%1 no pudo volver a su nombre y quedó con el nombre temporal oculto %2</source>
+        <translation>%1 could not get its name back and was left with the hidden temporary name %2</translation>
+    </message>
+    <message>
+        <source>%1 no pudo volver a su nombre y quedó como %2</source>
+        <translation>%1 could not get its name back and was left as %2</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar %1</source>
+        <translation>Could not rename %1</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar %1 a %2</source>
+        <translation>Could not rename %1 to %2</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida: %1</source>
+        <translation>Invalid regular expression: %1</translation>
+    </message>
+    <message>
+        <source>Sin cambios</source>
+        <translation>No change</translation>
+    </message>
+    <message>
+        <source>Nombre vacío</source>
+        <translation>Empty name</translation>
+    </message>
+    <message>
+        <source>Nombre inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Nombre repetido</source>
+        <translation>Repeated name</translation>
+    </message>
+    <message>
+        <source>Ya existe</source>
+        <translation>Already exists</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenameCommand</name>
+    <message>
+        <source>Deshacer: renombrar</source>
+        <translation>Undo: rename</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenameDialog</name>
+    <message>
+        <source>Renombrado por lotes (%1 archivos)</source>
+        <translation>Batch rename (%1 files)</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>{name} nombre, {ext} extensión, {#} número, {date} fecha YYYYMMDD
+Si el archivo no tiene extensión, «.{ext}» se omite.</source>
+        <translation>{name} name, {ext} extension, {#} number, {date} date YYYYMMDD
+If the file has no extension, “.{ext}” is left out.</translation>
+    </message>
+    <message>
+        <source>Patrón:</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>{name} nombre, {ext} extensión, {date} fecha AAAAMMDD, # la cuenta — tantas posiciones como almohadillas: ## da 02, aa o 2a</source>
+        <translation>{name} name, {ext} extension, {date} date YYYYMMDD, # the count — as many places as hash signs: ## gives 02, aa or 2a</translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Reemplazar:</source>
+        <translation>Replace:</translation>
+    </message>
+    <message>
+        <source>Usar regex</source>
+        <translation>Use regex</translation>
+    </message>
+    <message>
+        <source>Inicio:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Su forma decide la clase de serie: «1» o «02» cuenta con números, «a» con letras, «2a» mezclando las dos. La cuenta avanza sola: 09 sigue en 10, z en aa, 2z en 3a.</source>
+        <translation>Its form decides the kind of series: “1” or “02” counts with numbers, “a” with letters, “2a” mixing both. The count carries over by itself: 09 goes on to 10, z to aa, 2z to 3a.</translation>
+    </message>
+    <message>
+        <source>Paso:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Relleno #:</source>
+        <translation>Padding #:</translation>
+    </message>
+    <message>
+        <source>Continuar la serie del nombre cuando se repite</source>
+        <translation>Continue the name’s series when it repeats</translation>
+    </message>
+    <message>
+        <source>Si el patrón le da el mismo nombre a varios archivos, el primero queda como usted lo escribió y los demás siguen la cuenta con la que ese nombre termina: «prueba 2a» sigue en 2b, 2c, 2d, e «informe-07» en 08, 09. Si el nombre no termina en una cuenta, se le agrega una. Los nombres escritos a mano no se tocan, y la serie saltea los nombres que ya estén ocupados.</source>
+        <translation>If the pattern gives several files the same name, the first keeps it as you wrote it and the others continue the count that name ends with: “test 2a” goes on with 2b, 2c, 2d, and “report-07” with 08, 09. If the name does not end in a count, one is added. Names typed by hand are not touched, and the series skips names that are already taken.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Nuevo nombre</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Puede editar cualquier nombre a mano en la columna «Nuevo nombre». Vaciar la celda devuelve ese archivo al patrón.</source>
+        <translation>You can edit any name by hand in the “New name” column. Emptying the cell returns that file to the pattern.</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
+        <translation>
+            <numerusform>%Ln conflict: correct the pattern to be able to apply.</numerusform>
+            <numerusform>%Ln conflicts: correct the pattern to be able to apply.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Se renombrarán %Ln archivo(s).</source>
+        <translation>
+            <numerusform>%Ln file will be renamed.</numerusform>
+            <numerusform>%Ln files will be renamed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No hay cambios que aplicar.</source>
+        <translation>There are no changes to apply.</translation>
+    </message>
+    <message>
+        <source>No se renombró ningún archivo.</source>
+        <translation>No file was renamed.</translation>
+    </message>
+    <message>
+        <source>No todos los archivos pudieron volver a su nombre anterior; abajo se indica dónde quedó cada uno.</source>
+        <translation>Not every file could get its former name back; below you can see where each one was left.</translation>
+    </message>
+    <message>
+        <source>Renombrado por lotes</source>
+        <translation>Batch rename</translation>
+    </message>
+</context>
+<context>
+    <name>CopyCommand</name>
+    <message>
+        <source>Rehacer: mover</source>
+        <translation>Redo: move</translation>
+    </message>
+    <message>
+        <source>Rehacer: copiar</source>
+        <translation>Redo: copy</translation>
+    </message>
+    <message>
+        <source>Deshacer: mover</source>
+        <translation>Undo: move</translation>
+    </message>
+    <message>
+        <source>Deshacer: copiar</source>
+        <translation>Undo: copy</translation>
+    </message>
+</context>
+<context>
+    <name>CreateFileCommand</name>
+    <message>
+        <source>Deshacer: crear archivo</source>
+        <translation>Undo: create file</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Could not move to the trash: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultHandlers</name>
+    <message>
+        <source>Explorador de archivos</source>
+        <translation>File Explorer</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el registro del usuario.</source>
+        <translation>Could not open the user’s registry.</translation>
+    </message>
+    <message>
+        <source>No se pudo devolver todo lo anterior.</source>
+        <translation>Not everything could be given back.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>No se pudo recuperar de la papelera: %1</source>
+        <translation>Could not recover from the trash: %1</translation>
+    </message>
+    <message>
+        <source>Deshacer: eliminar</source>
+        <translation>Undo: delete</translation>
+    </message>
+</context>
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>No se pudo leer %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo crear %1: %2</source>
+        <translation>Could not create %1: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo copiar %1: %2</source>
+        <translation>Could not copy %1: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo copiar el enlace %1</source>
+        <translation>Could not copy the link %1</translation>
+    </message>
+    <message>
+        <source>Sin permiso de lectura: %1</source>
+        <translation>No read permission: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Se omitió %1: no es un archivo común</source>
+        <translation>Skipped %1: not a regular file</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar %1</source>
+        <translation>Could not delete %1</translation>
+    </message>
+    <message>
+        <source>Se conservó %1: cambió después de copiarse</source>
+        <translation>Kept %1: it changed after it was copied</translation>
+    </message>
+    <message>
+        <source>No se pudo restaurar %1 desde la papelera</source>
+        <translation>Could not restore %1 from the trash</translation>
+    </message>
+    <message>
+        <source>Ya existe %1</source>
+        <translation>%1 already exists</translation>
+    </message>
+    <message>
+        <source>%1 se copió a %2, pero el original no pudo eliminarse</source>
+        <translation>%1 was copied to %2, but the original could not be deleted</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar %1: no se pudo enviar a la papelera</source>
+        <translation>Could not replace %1: it could not be moved to the trash</translation>
+    </message>
+    <message>
+        <source>No se pudieron cambiar los permisos de %1</source>
+        <translation>Could not change the permissions of %1</translation>
+    </message>
+    <message>
+        <source>  … y %1 más</source>
+        <translation>  … and %1 more</translation>
+    </message>
+    <message>
+        <source>Un disco o un volumen montado no se puede eliminar ni mover:</source>
+        <translation>A disk or a mounted volume cannot be deleted or moved:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
+        <translation>%Ln item(s) with the same name already exist(s) in the target:</translation>
+    </message>
+    <message>
+        <source>«Reemplazar» envía los existentes a la papelera.</source>
+        <translation>“Replace” moves the existing ones to the trash.</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
+        <translation>Keep both</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>La carpeta destino no existe: %1</source>
+        <translation>The target folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation>Does not exist: %1</translation>
+    </message>
+    <message>
+        <source>No se puede copiar ni mover la carpeta «%1» dentro de sí misma</source>
+        <translation>The folder “%1” cannot be copied or moved into itself</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Preparando…</source>
+        <translation>Preparing…</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe.
+¿Reemplazarlo? El archivo actual se enviará a la papelera.</source>
+        <translation>“%1” already exists.
+Replace it? The current file will be moved to the trash.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
+        <translation>Could not move “%1” to the trash; it was not replaced.</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
+        <translation>Could not move %Ln item(s) to the trash:</translation>
+    </message>
+    <message>
+        <source>¿Eliminarlos definitivamente? Esta acción no se puede deshacer.</source>
+        <translation>Delete them permanently? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>Delete “%1” permanently?</translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
+        <translation>Delete %Ln item(s) permanently?</translation>
+    </message>
+    <message>
+        <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
+        <translation>This does not go through the trash: it cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation>Open %Ln items at once?</translation>
+    </message>
+    <message>
+        <source>… y %Ln error(es) más</source>
+        <translation>… and %Ln more error(s)</translation>
+    </message>
+    <message>
+        <source>La operación terminó con errores:</source>
+        <translation>The operation ended with errors:</translation>
+    </message>
+    <message>
+        <source>Trabajando…</source>
+        <translation>Working…</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Cortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Nueva pestaña (Ctrl+T)</source>
+        <translation>New tab (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Ruta…</source>
+        <translation>Path…</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Mostrar/ocultar árbol de directorios</source>
+        <translation>Show/hide the folder tree</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Íconos por fecha</source>
+        <translation>Icons by date</translation>
+    </message>
+    <message>
+        <source>Deshacer: </source>
+        <translation>Undo: </translation>
+    </message>
+    <message>
+        <source>Rehacer: </source>
+        <translation>Redo: </translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>No existe la carpeta «%1».</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>(vacío)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1 elementos — %2 sel., %3</source>
+        <translation>%1 items — %2 sel., %3</translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutConfig</name>
+    <message>
+        <source>Un panel</source>
+        <translation>One panel</translation>
+    </message>
+    <message>
+        <source>Dos paneles (horizontal)</source>
+        <translation>Two panels (horizontal)</translation>
+    </message>
+    <message>
+        <source>Dos paneles (vertical)</source>
+        <translation>Two panels (vertical)</translation>
+    </message>
+    <message>
+        <source>Tres paneles (derecha)</source>
+        <translation>Three panels (right)</translation>
+    </message>
+    <message>
+        <source>Tres paneles (izquierda)</source>
+        <translation>Three panels (left)</translation>
+    </message>
+    <message>
+        <source>Tres paneles (arriba)</source>
+        <translation>Three panels (top)</translation>
+    </message>
+    <message>
+        <source>Tres paneles (abajo)</source>
+        <translation>Three panels (bottom)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (horizontal)</source>
+        <translation>Four panels (horizontal)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (vertical)</source>
+        <translation>Four panels (vertical)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (grilla)</source>
+        <translation>Four panels (grid)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (ancho arriba)</source>
+        <translation>Four panels (wide top)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (ancho abajo)</source>
+        <translation>Four panels (wide bottom)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (ancho izquierda)</source>
+        <translation>Four panels (wide left)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (ancho derecha)</source>
+        <translation>Four panels (wide right)</translation>
+    </message>
+    <message>
+        <source>Tres paneles (horizontal)</source>
+        <translation>Three panels (horizontal)</translation>
+    </message>
+    <message>
+        <source>Tres paneles (vertical)</source>
+        <translation>Three panels (vertical)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (dos columnas y derecha partida)</source>
+        <translation>Four panels (two columns and split right)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (izquierda partida y dos columnas)</source>
+        <translation>Four panels (split left and two columns)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (arriba partido y dos filas)</source>
+        <translation>Four panels (split top and two rows)</translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (dos filas y abajo partido)</source>
+        <translation>Four panels (two rows and split bottom)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutPickerWidget</name>
+    <message>
+        <source>1 panel</source>
+        <translation>1 panel</translation>
+    </message>
+    <message>
+        <source>2 paneles</source>
+        <translation>2 panels</translation>
+    </message>
+    <message>
+        <source>3 paneles</source>
+        <translation>3 panels</translation>
+    </message>
+    <message>
+        <source>4 paneles</source>
+        <translation>4 panels</translation>
+    </message>
+</context>
+<context>
+    <name>LocalBackend</name>
+    <message>
+        <source>Directorio no encontrado: %1</source>
+        <translation>Folder not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Ombrelune Tessarine</source>
+        <translation>Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Esa conexión SSH ya está cerrada</source>
+        <translation>That SSH connection is already closed</translation>
+    </message>
+    <message>
+        <source>Copiar a…</source>
+        <translation>Copy to…</translation>
+    </message>
+    <message>
+        <source>Mover a…</source>
+        <translation>Move to…</translation>
+    </message>
+    <message>
+        <source>Enviar a la papelera</source>
+        <translation>Move to the trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Enviar a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Move %Ln item to the trash?</numerusform>
+            <numerusform>Move %Ln items to the trash?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre de carpeta válido.</source>
+        <translation>“%1” is not a valid folder name.</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Paneles ▾</source>
+        <translation>Panels ▾</translation>
+    </message>
+    <message>
+        <source>Distribución de paneles</source>
+        <translation>Panel layout</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Vista</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Preferencias</source>
+        <translation>&amp;Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar a la papelera</source>
+        <translation>&amp;Move to the trash</translation>
+    </message>
+    <message>
+        <source>Eliminar de&amp;finitivamente</source>
+        <translation>Delete &amp;permanently</translation>
+    </message>
+    <message>
+        <source>Re&amp;nombrar</source>
+        <translation>Re&amp;name</translation>
+    </message>
+    <message>
+        <source>Nueva car&amp;peta</source>
+        <translation>New f&amp;older</translation>
+    </message>
+    <message>
+        <source>Seleccionar &amp;todo</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Invertir selección</source>
+        <translation>&amp;Invert selection</translation>
+    </message>
+    <message>
+        <source>&amp;Detalles</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Lista</source>
+        <translation>&amp;List</translation>
+    </message>
+    <message>
+        <source>&amp;Íconos</source>
+        <translation>&amp;Icons</translation>
+    </message>
+    <message>
+        <source>Íconos por &amp;fecha</source>
+        <translation>Icons by &amp;date</translation>
+    </message>
+    <message>
+        <source>&amp;Vista previa</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Árbol de &amp;directorios</source>
+        <translation>&amp;Folder tree</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar…</source>
+        <translation>&amp;Search…</translation>
+    </message>
+    <message>
+        <source>Renombrado por &amp;lotes…</source>
+        <translation>&amp;Batch rename…</translation>
+    </message>
+    <message>
+        <source>&amp;Conectar FTP…</source>
+        <translation>&amp;Connect to FTP…</translation>
+    </message>
+    <message>
+        <source>Eventos de la conexión FTP</source>
+        <translation>FTP connection events</translation>
+    </message>
+    <message>
+        <source>Servidores &amp;SSH…</source>
+        <translation>&amp;SSH servers…</translation>
+    </message>
+    <message>
+        <source>&amp;Pegar como archivo…</source>
+        <translation>&amp;Paste as file…</translation>
+    </message>
+    <message>
+        <source>Con&amp;vertir archivos…</source>
+        <translation>Con&amp;vert files…</translation>
+    </message>
+    <message>
+        <source>Analizar espacio en &amp;disco…</source>
+        <translation>Analyse &amp;disk usage…</translation>
+    </message>
+    <message>
+        <source>Mostrar archivos &amp;ocultos</source>
+        <translation>Show &amp;hidden files</translation>
+    </message>
+    <message>
+        <source>Modo &amp;nocturno</source>
+        <translation>&amp;Dark mode</translation>
+    </message>
+    <message>
+        <source>&amp;Preferencias…</source>
+        <translation>&amp;Preferences…</translation>
+    </message>
+    <message>
+        <source>&amp;Ayuda…</source>
+        <translation>&amp;Help…</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de…</source>
+        <translation>&amp;About…</translation>
+    </message>
+    <message>
+        <source>Árbol</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>Vista previa — Ombrelune Tessarine</source>
+        <translation>Preview — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>Conexión remota FTP</source>
+        <translation>FTP remote connection</translation>
+    </message>
+    <message>
+        <source>Servidores SSH</source>
+        <translation>SSH servers</translation>
+    </message>
+    <message>
+        <source>Acerca de Ombrelune Tessarine</source>
+        <translation>About Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ombrelune Tessarine&lt;/b&gt; v%1&lt;br&gt;Administrador de archivos multi-panel</source>
+        <translation>&lt;b&gt;Ombrelune Tessarine&lt;/b&gt; v%1&lt;br&gt;Multi-panel file manager</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>La carpeta original ya no existe; se muestra %1</source>
+        <translation>The original folder no longer exists; showing %1</translation>
+    </message>
+    <message>
+        <source>Operaciones en curso</source>
+        <translation>Operations in progress</translation>
+    </message>
+    <message>
+        <source>Hay copias o movimientos de archivos en curso.
+Si los cancela, lo ya copiado queda en el destino.</source>
+        <translation>File copies or moves are in progress.
+If you cancel them, what has been copied stays in the target.</translation>
+    </message>
+    <message>
+        <source>Esperar y salir</source>
+        <translation>Wait and quit</translation>
+    </message>
+    <message>
+        <source>Cancelarlas y salir</source>
+        <translation>Cancel them and quit</translation>
+    </message>
+    <message>
+        <source>No salir</source>
+        <translation>Do not quit</translation>
+    </message>
+    <message>
+        <source>Convertir archivos</source>
+        <translation>Convert files</translation>
+    </message>
+    <message>
+        <source>Hay conversiones en curso.
+¿Salir cuando terminen?</source>
+        <translation>Conversions are in progress.
+Quit when they finish?</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esperando que terminen las operaciones de archivos…</source>
+        <translation>Waiting for the file operations to finish…</translation>
+    </message>
+    <message>
+        <source>Esperando que terminen las conversiones…</source>
+        <translation>Waiting for the conversions to finish…</translation>
+    </message>
+</context>
+<context>
+    <name>MkdirCommand</name>
+    <message>
+        <source>Crear directorio</source>
+        <translation>Create folder</translation>
+    </message>
+    <message>
+        <source>Nombre de carpeta no válido: %1</source>
+        <translation>Invalid folder name: %1</translation>
+    </message>
+    <message>
+        <source>Ya existe %1</source>
+        <translation>%1 already exists</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1: %2</source>
+        <translation>Could not create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>No se eliminó la carpeta %1: ya no está vacía</source>
+        <translation>The folder %1 was not deleted: it is no longer empty</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar %1</source>
+        <translation>Could not delete %1</translation>
+    </message>
+    <message>
+        <source>Deshacer: crear directorio</source>
+        <translation>Undo: create folder</translation>
+    </message>
+</context>
+<context>
+    <name>PlacesSidebar</name>
+    <message>
+        <source>Accesos</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Recientes</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>Archivos y carpetas usados recientemente</source>
+        <translation>Recently used files and folders</translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Lo que se envió a la papelera: restaurarlo o eliminarlo definitivamente</source>
+        <translation>What was moved to the trash: restore it or delete it permanently</translation>
+    </message>
+    <message>
+        <source>Escritorio</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Música</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Agregar a Accesos</source>
+        <translation>Add to Places</translation>
+    </message>
+    <message>
+        <source>Nombre del lugar:</source>
+        <translation>Name of the place:</translation>
+    </message>
+    <message>
+        <source>Servidores SSH</source>
+        <translation>SSH servers</translation>
+    </message>
+    <message>
+        <source>Conectar a %1</source>
+        <translation>Connect to %1</translation>
+    </message>
+    <message>
+        <source>Dispositivos</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>%1 — subvolumen btrfs</source>
+        <translation>%1 — btrfs subvolume</translation>
+    </message>
+    <message>
+        <source>%1 (no montado)</source>
+        <translation>%1 (not mounted)</translation>
+    </message>
+    <message>
+        <source>No montado — %1 (%2)</source>
+        <translation>Not mounted — %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No montado — %1, %2, %3</source>
+        <translation>Not mounted — %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Agregar «%1» a Accesos</source>
+        <translation>Add “%1” to Places</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Quitar de Accesos</source>
+        <translation>Remove from Places</translation>
+    </message>
+    <message>
+        <source>Desmontar</source>
+        <translation>Unmount</translation>
+    </message>
+    <message>
+        <source>Expulsar disco</source>
+        <translation>Eject disk</translation>
+    </message>
+    <message>
+        <source>Montar</source>
+        <translation>Mount</translation>
+    </message>
+    <message>
+        <source>Actualizar dispositivos</source>
+        <translation>Refresh devices</translation>
+    </message>
+    <message>
+        <source>No se pudo desmontar «%1»:
+%2</source>
+        <translation>Could not unmount “%1”:
+%2</translation>
+    </message>
+    <message>
+        <source>Expulsar</source>
+        <translation>Eject</translation>
+    </message>
+    <message>
+        <source>No se pudo expulsar «%1»:
+%2</source>
+        <translation>Could not eject “%1”:
+%2</translation>
+    </message>
+    <message>
+        <source>No se pudo montar «%1»:
+%2</source>
+        <translation>Could not mount “%1”:
+%2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PrefsDialog</name>
+    <message>
+        <source>Abrir carpetas y unidades (gestor de archivos)</source>
+        <translation>Open folders and drives (file manager)</translation>
+    </message>
+    <message>
+        <source>Buscar archivos en carpetas y unidades</source>
+        <translation>Search for files in folders and drives</translation>
+    </message>
+    <message>
+        <source>Direcciones FTP (ftp://)</source>
+        <translation>FTP addresses (ftp://)</translation>
+    </message>
+    <message>
+        <source>Direcciones SFTP (sftp://)</source>
+        <translation>SFTP addresses (sftp://)</translation>
+    </message>
+    <message>
+        <source>Conexiones SSH (ssh://)</source>
+        <translation>SSH connections (ssh://)</translation>
+    </message>
+    <message>
+        <source>Preferencias</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Modo nocturno</source>
+        <translation>Dark mode</translation>
+    </message>
+    <message>
+        <source>Archivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Mostrar archivos ocultos (Ctrl+H)</source>
+        <translation>Show hidden files (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Idioma de la interfaz</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Modo de vista inicial</source>
+        <translation>Initial view mode</translation>
+    </message>
+    <message>
+        <source>Detalles (lista con columnas)</source>
+        <translation>Details (list with columns)</translation>
+    </message>
+    <message>
+        <source>Lista compacta</source>
+        <translation>Compact list</translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Íconos agrupados por fecha</source>
+        <translation>Icons grouped by date</translation>
+    </message>
+    <message>
+        <source>Tamaño de íconos</source>
+        <translation>Icon size</translation>
+    </message>
+    <message>
+        <source>Ratón</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Abrir archivos y carpetas</source>
+        <translation>Open files and folders</translation>
+    </message>
+    <message>
+        <source>Con doble clic  (recomendado)</source>
+        <translation>With a double click  (recommended)</translation>
+    </message>
+    <message>
+        <source>Con un solo clic</source>
+        <translation>With a single click</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;El clic simple abre el archivo o carpeta de inmediato.
+El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;A single click opens the file or folder at once.
+A double click lets you select without opening.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Predeterminados</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Usar Tessarine como programa predeterminado para</source>
+        <translation>Use Tessarine as the default program for</translation>
+    </message>
+    <message>
+        <source>Abrir las aplicaciones predeterminadas de Windows</source>
+        <translation>Open the Windows default apps</translation>
+    </message>
+    <message>
+        <source>Carpetas que piden otros programas</source>
+        <translation>Folders that other programs ask for</translation>
+    </message>
+    <message>
+        <source>En una pestaña nueva de la ventana abierta (recomendado)</source>
+        <translation>In a new tab of the open window (recommended)</translation>
+    </message>
+    <message>
+        <source>En una ventana nueva</source>
+        <translation>In a new window</translation>
+    </message>
+    <message>
+        <source>Al abrir, preguntar si Tessarine no es el gestor de archivos predeterminado</source>
+        <translation>At start, ask when Tessarine is not the default file manager</translation>
+    </message>
+    <message>
+        <source>Ahora: %1</source>
+        <translation>Now: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation>The change could not be completed.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>%1 — Vista previa</source>
+        <translation>%1 — Preview</translation>
+    </message>
+    <message>
+        <source>Vista previa — Ombrelune Tessarine</source>
+        <translation>Preview — Ombrelune Tessarine</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenameCommand</name>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2».</source>
+        <translation>Could not rename “%1” to “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le está quitando la extensión «%1». El sistema puede dejar de saber con qué programa abrirlo.</source>
+        <translation>You are removing the extension “%1”. The system may no longer know which program opens it.</translation>
+    </message>
+    <message>
+        <source>Le está agregando la extensión «%1», y el archivo no cambia de contenido por eso.</source>
+        <translation>You are adding the extension “%1”, and the file’s contents do not change because of it.</translation>
+    </message>
+    <message>
+        <source>Está cambiando la extensión de «%1» a «%2». El contenido del archivo no cambia, y puede dejar de abrirse con el programa que le corresponde.</source>
+        <translation>You are changing the extension from “%1” to “%2”. The file’s contents do not change, and it may no longer open with the program it belongs to.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeFormat</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
+        <translation>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>No se sabe de dónde vino «%1»: no tiene su registro en la papelera.</source>
+        <translation>Where “%1” came from is unknown: it has no record in the trash.</translation>
+    </message>
+    <message>
+        <source>No se restauró «%1»: en su lugar original ya hay algo con ese nombre (%2).</source>
+        <translation>“%1” was not restored: something with that name is already in its original place (%2).</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1 para restaurar «%2».</source>
+        <translation>Could not create the folder %1 to restore “%2”.</translation>
+    </message>
+    <message>
+        <source>No se restauró «%1»: ya hay algo con ese nombre (%2).</source>
+        <translation>“%1” was not restored: something with that name already exists (%2).</translation>
+    </message>
+    <message>
+        <source>No se pudo restaurar «%1».</source>
+        <translation>Could not restore “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashDialog</name>
+    <message>
+        <source>Papelera</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Carpeta original</source>
+        <translation>Original folder</translation>
+    </message>
+    <message>
+        <source>Fecha de borrado</source>
+        <translation>Date deleted</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Mostrar en su carpeta</source>
+        <translation>Show in its folder</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>Vaciar papelera</source>
+        <translation>Empty trash</translation>
+    </message>
+    <message>
+        <source>Leyendo la papelera…</source>
+        <translation>Reading the trash…</translation>
+    </message>
+    <message>
+        <source>(desconocida)</source>
+        <translation>(unknown)</translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>La papelera está vacía.</source>
+        <translation>The trash is empty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) en la papelera</source>
+        <translation>
+            <numerusform>%Ln item in the trash</numerusform>
+            <numerusform>%Ln items in the trash</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation>Delete “%1” permanently?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Delete %Ln item permanently?</numerusform>
+            <numerusform>Delete %Ln items permanently?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esta acción no se puede deshacer.</source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
+        <translation>
+            <numerusform>Empty the trash? %Ln item will be deleted permanently.</numerusform>
+            <numerusform>Empty the trash? %Ln items will be deleted permanently.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s)</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La aplicación donde soltó %1 no lo aceptó: no es un tipo de archivo compatible con ella.</source>
+        <translation>The application where you dropped %1 did not accept it: it is not a file type it supports.</translation>
+    </message>
+    <message>
+        <source>«%1» no está en la papelera.</source>
+        <translation>“%1” is not in the trash.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
+        <translation>Could not move “%1” to the trash; it was not replaced.</translation>
+    </message>
+</context>
+</TS>

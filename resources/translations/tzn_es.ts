@@ -1,0 +1,1569 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="es">
+<context>
+    <name>Archive</name>
+    <message>
+        <source>El archivo está incompleto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los datos comprimidos están dañados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No es un archivo comprimido que este programa sepa abrir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No es un archivo TAR válido o está dañado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No es un archivo ZIP válido o está dañado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: la ruta sale de la carpeta de destino; no se extrajo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escribir %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escribir %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta de destino no existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: el contenido no coincide con su suma de control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: los datos comprimidos están dañados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: el archivo está incompleto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: está protegido con contraseña; no se extrajo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: usa un método de compresión que este programa no maneja.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: la entrada está dañada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchRename</name>
+    <message>
+        <source>%1 no pudo volver a su nombre y quedó con el nombre temporal oculto %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no pudo volver a su nombre y quedó como %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar %1 a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin cambios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre repetido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenameCommand</name>
+    <message>
+        <source>Deshacer: renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchRenameDialog</name>
+    <message>
+        <source>Renombrado por lotes (%1 archivos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} nombre, {ext} extensión, {#} número, {date} fecha YYYYMMDD
+Si el archivo no tiene extensión, «.{ext}» se omite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrón:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{name} nombre, {ext} extensión, {date} fecha AAAAMMDD, # la cuenta — tantas posiciones como almohadillas: ## da 02, aa o 2a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar regex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inicio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su forma decide la clase de serie: «1» o «02» cuenta con números, «a» con letras, «2a» mezclando las dos. La cuenta avanza sola: 09 sigue en 10, z en aa, 2z en 3a.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relleno #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuar la serie del nombre cuando se repite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si el patrón le da el mismo nombre a varios archivos, el primero queda como usted lo escribió y los demás siguen la cuenta con la que ese nombre termina: «prueba 2a» sigue en 2b, 2c, 2d, e «informe-07» en 08, 09. Si el nombre no termina en una cuenta, se le agrega una. Los nombres escritos a mano no se tocan, y la serie saltea los nombres que ya estén ocupados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puede editar cualquier nombre a mano en la columna «Nuevo nombre». Vaciar la celda devuelve ese archivo al patrón.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Se renombrarán %Ln archivo(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No hay cambios que aplicar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se renombró ningún archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No todos los archivos pudieron volver a su nombre anterior; abajo se indica dónde quedó cada uno.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrado por lotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyCommand</name>
+    <message>
+        <source>Rehacer: mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rehacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateFileCommand</name>
+    <message>
+        <source>Deshacer: crear archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DefaultHandlers</name>
+    <message>
+        <source>Explorador de archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el registro del usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo devolver todo lo anterior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>No se pudo recuperar de la papelera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileOps</name>
+    <message>
+        <source>No se pudo leer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo copiar %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo copiar el enlace %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin permiso de lectura: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se omitió %1: no es un archivo común</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se conservó %1: cambió después de copiarse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo restaurar %1 desde la papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 se copió a %2, pero el original no pudo eliminarse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar %1: no se pudo enviar a la papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudieron cambiar los permisos de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  … y %1 más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un disco o un volumen montado no se puede eliminar ni mover:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Reemplazar» envía los existentes a la papelera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta destino no existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede copiar ni mover la carpeta «%1» dentro de sí misma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparando…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» ya existe.
+¿Reemplazarlo? El archivo actual se enviará a la papelera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Eliminarlos definitivamente? Esta acción no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Abrir %Ln elementos a la vez?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… y %Ln error(es) más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La operación terminó con errores:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trabajando…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Cortar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva pestaña (Ctrl+T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar/ocultar árbol de directorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Íconos por fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rehacer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe la carpeta «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(vacío)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 elementos — %2 sel., %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayoutConfig</name>
+    <message>
+        <source>Un panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dos paneles (horizontal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dos paneles (vertical)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tres paneles (derecha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tres paneles (izquierda)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tres paneles (arriba)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tres paneles (abajo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (horizontal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (vertical)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (grilla)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (ancho arriba)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (ancho abajo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (ancho izquierda)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (ancho derecha)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tres paneles (horizontal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tres paneles (vertical)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (dos columnas y derecha partida)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (izquierda partida y dos columnas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (arriba partido y dos filas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro paneles (dos filas y abajo partido)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayoutPickerWidget</name>
+    <message>
+        <source>1 panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 paneles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 paneles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 paneles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalBackend</name>
+    <message>
+        <source>Directorio no encontrado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esa conexión SSH ya está cerrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar a…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover a…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar a la papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Enviar a la papelera %Ln elemento(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre de carpeta válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paneles ▾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribución de paneles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preferencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enviar a la papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar de&amp;finitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;nombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva car&amp;peta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar &amp;todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Invertir selección</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Detalles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Íconos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Íconos por &amp;fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vista previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol de &amp;directorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Buscar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrado por &amp;lotes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Conectar FTP…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eventos de la conexión FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidores &amp;SSH…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pegar como archivo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con&amp;vertir archivos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analizar espacio en &amp;disco…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar archivos &amp;ocultos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo &amp;nocturno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preferencias…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ayuda…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión remota FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidores SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca de Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ombrelune Tessarine&lt;/b&gt; v%1&lt;br&gt;Administrador de archivos multi-panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta original ya no existe; se muestra %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones en curso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hay copias o movimientos de archivos en curso.
+Si los cancela, lo ya copiado queda en el destino.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esperar y salir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelarlas y salir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No salir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hay conversiones en curso.
+¿Salir cuando terminen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esperando que terminen las operaciones de archivos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esperando que terminen las conversiones…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MkdirCommand</name>
+    <message>
+        <source>Crear directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre de carpeta no válido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se eliminó la carpeta %1: ya no está vacía</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: crear directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlacesSidebar</name>
+    <message>
+        <source>Accesos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos y carpetas usados recientemente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo que se envió a la papelera: restaurarlo o eliminarlo definitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escritorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descargas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Música</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imágenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar a Accesos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del lugar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidores SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectar a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dispositivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — subvolumen btrfs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (no montado)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No montado — %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No montado — %1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar «%1» a Accesos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitar de Accesos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desmontar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expulsar disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar dispositivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo desmontar «%1»:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expulsar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo expulsar «%1»:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo montar «%1»:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefsDialog</name>
+    <message>
+        <source>Abrir carpetas y unidades (gestor de archivos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar archivos en carpetas y unidades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direcciones FTP (ftp://)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direcciones SFTP (sftp://)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexiones SSH (ssh://)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo nocturno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar archivos ocultos (Ctrl+H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idioma de la interfaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de vista inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalles (lista con columnas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista compacta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Íconos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Íconos agrupados por fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño de íconos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratón</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir archivos y carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con doble clic  (recomendado)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con un solo clic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;El clic simple abre el archivo o carpeta de inmediato.
+El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predeterminados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar Tessarine como programa predeterminado para</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir las aplicaciones predeterminadas de Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpetas que piden otros programas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En una pestaña nueva de la ventana abierta (recomendado)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En una ventana nueva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al abrir, preguntar si Tessarine no es el gestor de archivos predeterminado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ahora: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>%1 — Vista previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenameCommand</name>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le está quitando la extensión «%1». El sistema puede dejar de saber con qué programa abrirlo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le está agregando la extensión «%1», y el archivo no cambia de contenido por eso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Está cambiando la extensión de «%1» a «%2». El contenido del archivo no cambia, y puede dejar de abrirse con el programa que le corresponde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SizeFormat</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>No se sabe de dónde vino «%1»: no tiene su registro en la papelera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se restauró «%1»: en su lugar original ya hay algo con ese nombre (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1 para restaurar «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se restauró «%1»: ya hay algo con ese nombre (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo restaurar «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrashDialog</name>
+    <message>
+        <source>Papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha de borrado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar en su carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaciar papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leyendo la papelera…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(desconocida)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La papelera está vacía.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) en la papelera</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar definitivamente «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esta acción no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>La aplicación donde soltó %1 no lo aceptó: no es un tipo de archivo compatible con ella.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no está en la papelera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
