@@ -185,6 +185,7 @@ private:
 
     // filepanel_selection.cpp: selection and activation.
     QAbstractItemView* activeView() const;
+    int selectionSize(qint64* bytes) const;
     void applyPendingSelection();
 
     friend class PanelTestAccess; // tests reach the widgets through it

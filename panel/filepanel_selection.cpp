@@ -92,14 +92,37 @@ void FilePanel::onItemClicked(const QModelIndex& index)
     onItemActivated(index);
 }
 
+// The number of selected entries and, in `bytes`, the sum of their sizes
+// (a folder counts its own entry, nothing below it). Entries of the local
+// views take the size listed by the model, which the folder watch keeps
+// current: a selection of 100,000 entries must not stat each one on the GUI
+// thread. The date view's paths are asked of the file system.
+int FilePanel::selectionSize(qint64* bytes) const
+{
+    qint64 total = 0;
+    int count = 0;
+    if (viewMode == 3) {
+        const QStringList paths = dateView->selectedPaths();
+        for (const QString& p : paths)
+            total += QFileInfo(p).size();
+        count = int(paths.size());
+    } else {
+        const QModelIndexList rows = activeView()->selectionModel()->selectedRows(0);
+        for (const QModelIndex& index : rows)
+            total += fileModel->entrySize(index);
+        count = int(rows.size());
+    }
+    if (bytes)
+        *bytes = total;
+    return count;
+}
+
 void FilePanel::onSelectionChanged()
 {
     queueStatusRefresh();
-    const QStringList paths = selectedFiles();
     qint64 total = 0;
-    for (const QString& p : paths)
-        total += QFileInfo(p).size();
-    Q_EMIT selectionChanged(int(paths.size()), total);
+    const int count = selectionSize(&total);
+    Q_EMIT selectionChanged(count, total);
 }
 
 void FilePanel::onMiniCut()

@@ -20,13 +20,10 @@ void FilePanel::updateStatusBar()
         return;
     const QModelIndex root = fileModel->index(currentPath());
     const int rows = root.isValid() ? fileModel->rowCount(root) : 0;
-    const QStringList selected = selectedFiles();
     qint64 bytes = 0;
-    for (const QString& p : selected)
-        bytes += QFileInfo(p).size(); // a folder counts its own entry, nothing below it
+    const int selected = selectionSize(&bytes);
     statusLabel->setText(tr("%1 elementos — %2 sel., %3")
-                             .arg(SizeFormat::count(rows), SizeFormat::count(selected.size()),
-                                  SizeFormat::binary(bytes)));
+                             .arg(SizeFormat::count(rows), SizeFormat::count(selected), SizeFormat::binary(bytes)));
     statusLabel->setToolTip(SizeFormat::decimal(bytes));
 }
 

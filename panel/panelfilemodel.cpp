@@ -80,8 +80,10 @@ void sortEntries(QVector<PanelFileModel::Entry>& rows, int column, Qt::SortOrder
         std::sort(rows.begin(), rows.end(), [&](const E& a, const E& b) {
             if (dirsFirst(a, b))
                 return a.isDir;
-            if (a.size != b.size)
-                return a.size < b.size;
+            const qint64 sa = a.isDir ? 0 : a.size; // folders by name
+            const qint64 sb = b.isDir ? 0 : b.size;
+            if (sa != sb)
+                return sa < sb;
             return byName(a, b);
         });
         break;
@@ -163,7 +165,7 @@ QVector<PanelFileModel::Entry> listFolder(const QString& path, bool hidden, cons
                 st = target;
         }
         e.isDir = S_ISDIR(st.st_mode);
-        e.size = e.isDir ? 0 : qint64(st.st_size);
+        e.size = qint64(st.st_size);
         e.mode = uint(st.st_mode);
         e.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
         out.append(std::move(e));
@@ -608,6 +610,12 @@ bool PanelFileModel::isDir(const QModelIndex& index) const
 }
 
 qint64 PanelFileModel::size(const QModelIndex& index) const
+{
+    const Entry* e = entryAt(index);
+    return e && !e->isDir ? e->size : 0;
+}
+
+qint64 PanelFileModel::entrySize(const QModelIndex& index) const
 {
     const Entry* e = entryAt(index);
     return e ? e->size : 0;

@@ -46,7 +46,7 @@ public:
     // folder); `isLink` tells the entry itself is a symbolic link.
     struct Entry {
         QString name;
-        qint64 size = 0;
+        qint64 size = 0; // st_size, folders included
         qint64 modifiedMs = 0; // since the epoch, UTC
         uint mode = 0;         // st_mode of the target (of the link when dangling)
         bool isDir = false;
@@ -77,7 +77,12 @@ public:
     QString filePath(const QModelIndex& index) const;
     QString fileName(const QModelIndex& index) const;
     bool isDir(const QModelIndex& index) const;
+    // 0 for folders, like QFileSystemModel.
     qint64 size(const QModelIndex& index) const;
+    // The size the file system reports for the entry itself as last listed
+    // (a folder's own entry too); what QFileInfo::size() gives, without a
+    // stat on the GUI thread.
+    qint64 entrySize(const QModelIndex& index) const;
     QDateTime lastModified(const QModelIndex& index) const;
     QString type(const QModelIndex& index) const;
     QFileInfo fileInfo(const QModelIndex& index) const;
