@@ -61,6 +61,8 @@ public:
 
     // Places and folder-tree dock (mainwindow_treedock.cpp).
     void openSshServer(const SshServerProfile& profile);
+    // Hands the saved SSH servers to the places sidebar.
+    void refreshSshPlaces();
     // The tree dock's width for a window `windowWidth` wide: the remembered
     // width held between 150 and half the window.
     static int fittedTreeDockWidth(int windowWidth, int remembered);

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -78,6 +79,13 @@ void MainWindow::buildTreeDock()
         connect(p, &FilePanel::pathChanged, m_places, &PlacesSidebar::setActivePath);
         connect(p, &FilePanel::addToPlacesRequested, m_places, &PlacesSidebar::addCustomPlace);
     }
+
+    // The saved servers follow the store. This wiring belongs to the SSH
+    // dock and moves there with it.
+    QTimer::singleShot(0, this, [this] {
+        connect(SshServerStore::instance(), &SshServerStore::changed, this, &MainWindow::refreshSshPlaces);
+        refreshSshPlaces();
+    });
 }
 
 void MainWindow::onPlaceSelected(const QString& path)
@@ -137,7 +145,18 @@ bool MainWindow::unlockSshSecrets(SshServerProfile& profile)
 }
 
 // Opening a saved server in the SSH dock arrives with the SSH dock, whose
-// file takes this entry over; until then a server row opens nothing.
+// file takes this entry and refreshSshPlaces over; until then a server row
+// opens nothing.
 void MainWindow::openSshServer(const SshServerProfile&)
 {
+}
+
+void MainWindow::refreshSshPlaces()
+{
+    if (!m_places)
+        return;
+    QList<std::pair<QString, QString>> servers;
+    for (const SshServerProfile& p : SshServerStore::instance()->servers())
+        servers.append({p.id, p.displayName()});
+    m_places->setSshServers(servers);
 }

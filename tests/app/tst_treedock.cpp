@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/placessidebar.h"
 #include "panel/filepanel.h"
+#include "ssh/sshserverstore.h"
 
 #include "temptree.h"
 #include "testenv.h"
@@ -96,6 +97,31 @@ private Q_SLOTS:
         QVERIFY(other != active);
         other->navigateTo(b);
         QVERIFY(TestWait::until([&] { return w.m_places->currentActivePath() == b; }));
+    }
+
+    void savedSshServersAppearAsPlaces()
+    {
+        QSettings().clear();
+        SshServerProfile p;
+        p.id = QStringLiteral("srv-1");
+        p.host = QStringLiteral("casa.example");
+        p.user = QStringLiteral("ana");
+        SshServerStore::instance()->save(p);
+        MainWindow w;
+        PlacesSidebar* s = w.m_places;
+        auto sshRows = [&] {
+            QStringList out;
+            for (auto* item : s->placesTreeWidget()->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+                if (item->data(0, PlacesSidebar::kKindRole).toInt() == PlacesSidebar::SshServer)
+                    out << item->text(0) + QLatin1Char('|') + item->data(0, PlacesSidebar::kPathRole).toString();
+            return out;
+        };
+        QVERIFY(TestWait::until([&] { return sshRows() == QStringList{"ana@casa.example|ssh://srv-1"}; }));
+        p.name = QStringLiteral("Casa");
+        SshServerStore::instance()->save(p);
+        QCOMPARE(sshRows(), QStringList{"Casa|ssh://srv-1"});
+        SshServerStore::instance()->remove(p.id);
+        QVERIFY(sshRows().isEmpty());
     }
 
     void panelsAddPlaces()
