@@ -47,6 +47,7 @@ public:
     void fitIconGrid() { p.fitIconGrid(); }
     void showHistoryMenu(bool back) { p.showHistoryMenu(back); }
     void switchToEditMode() { p.switchToEditMode(); }
+    void updateBreadcrumb(const QString& path) { p.updateBreadcrumb(path); }
     void updateStatusBar() { p.updateStatusBar(); }
     static void trackRecentPath(const QString& path) { FilePanel::trackRecentPath(path); }
 

@@ -126,6 +126,9 @@ private Q_SLOTS:
             if (mode == 0) {
                 QCOMPARE(drawn.rect.left(), opt.rect.left() + 20); // room for the mark
                 QVERIFY(drawn.checkIndicator);
+                QStyleOptionViewItem plain = opt;
+                QCOMPARE(x.markDelegate()->sizeHint(plain, index).width(),
+                         QStyledItemDelegate().sizeHint(plain, index).width() + 20);
             }
         }
     }

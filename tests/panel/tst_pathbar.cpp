@@ -63,6 +63,18 @@ private Q_SLOTS:
         QCOMPARE(p.currentPath(), QStringLiteral("/"));
     }
 
+    void driveLetterPaths()
+    {
+        FilePanel p;
+        PanelTestAccess x(p);
+        x.updateBreadcrumb(QStringLiteral("C:/Users/ana"));
+        QCOMPARE(crumbs(x), (QStringList{"C:", "›", "Users", "›", "*ana*", "›"}));
+        x.updateBreadcrumb(QStringLiteral("C:/"));
+        QCOMPARE(crumbs(x), (QStringList{"C:", "›"})); // a drive root: no bold button
+        x.updateBreadcrumb(QString());
+        QCOMPARE(crumbs(x), (QStringList{"/", "›"}));
+    }
+
     void separatorMenusListSubfolders()
     {
         TempTree t;
