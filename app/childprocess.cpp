@@ -1,7 +1,7 @@
 #include "app/childprocess.h"
 
 namespace ChildProcess {
-void dieWithParent()
+void dieWithParent(QProcess*)
 {
 }
 } // namespace ChildProcess

@@ -1,6 +1,9 @@
-// Hook that ties a started child's life to ours; nothing on this platform.
+// Hook that ties a child process's life to ours; called right before the
+// child is started. Nothing on this platform.
 #pragma once
 
+class QProcess;
+
 namespace ChildProcess {
-void dieWithParent();
+void dieWithParent(QProcess* process = nullptr);
 }

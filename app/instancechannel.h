@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -28,23 +29,39 @@ struct OpenRequest {
 
 Q_DECLARE_METATYPE(OpenRequest)
 
+// "tzn.instance": refused peers and listening failures as warnings; served
+// forwarded requests as debug lines (off unless QT_LOGGING_RULES asks).
+Q_DECLARE_LOGGING_CATEGORY(lcInstance)
+
 namespace InstanceChannel {
 
-// "ombrelune-tzn-" followed by the user's name (or numeric id).
+// "ombrelune-tzn-" followed by the user's name: USERNAME, else USER, else
+// the numeric user id (USERNAME is rarely set on Linux), every character
+// outside [A-Za-z0-9_.-] replaced by "_".
 QString defaultName();
 // An XDG activation token: 1 to 256 of letters, digits, "_", ".", ":", "-".
 bool validToken(const QByteArray& token);
-// True when a server answers on `name` within 200 ms.
+// True when a server of this user answers on `name` within 200 ms.
 bool alive(const QString& name);
-// Each returns true only when the running instance answered "ok".
+// Each sends one line (with the process's XDG_ACTIVATION_TOKEN when it is
+// valid) and returns true only when the running instance answered "ok".
+// Blocks for at most three times `timeoutMs`: connect, write, reply. A
+// server run by another user counts as no server.
 bool forwardTrashRequest(const QString& name, int timeoutMs);
 bool forwardOpenRequest(const OpenRequest& request, const QString& name, int timeoutMs);
-// Brings a top-level window to the front (restored when minimised).
+// Restores a minimised window, raises and activates it; a valid token is
+// put in XDG_ACTIVATION_TOKEN for the activation unless the caller already
+// set that variable.
 void bringToFront(class QWidget* window, const QByteArray& activationToken = QByteArray());
 
 } // namespace InstanceChannel
 
-// The running instance's end of the channel. Lives on the GUI thread.
+// The running instance's end of the channel. Lives on the GUI thread. Only
+// connections of this user are served; each connection gets one line
+// ("papelera" or "abrir <Base64>", with an optional token) within 2000 ms
+// and 512 bytes (262144 for "abrir"), and one reply, "ok" or "no".
+// trashRequested is emitted before "ok" is written; openRequested comes
+// from the event loop after the client had its answer.
 class InstanceServer : public QObject {
     Q_OBJECT
 public:

@@ -5,10 +5,36 @@
 #include "tools/trashdialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStatusBar>
 
-// The forwarded requests and the default-program offer come with their own
-// work; until then these requests only bring the window up.
+#include <algorithm>
+
+namespace {
+
+// While a forwarded request is served its activation token is visible to
+// the platform plug-in as XDG_ACTIVATION_TOKEN, and only then.
+class ActivationToken {
+public:
+    explicit ActivationToken(const QByteArray& token)
+        : m_set(!token.isEmpty())
+    {
+        if (m_set)
+            qputenv("XDG_ACTIVATION_TOKEN", token);
+    }
+    ~ActivationToken()
+    {
+        if (m_set)
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+    ActivationToken(const ActivationToken&) = delete;
+    ActivationToken& operator=(const ActivationToken&) = delete;
+
+private:
+    bool m_set;
+};
+
+} // namespace
 
 // The trash window is made on the first request, without parent, and kept
 // until the window closes; every later request lists the trash again.
@@ -36,16 +62,45 @@ void MainWindow::openTrash()
 
 void MainWindow::showTrashActivated(const QByteArray& activationToken)
 {
-    InstanceChannel::bringToFront(this, activationToken);
+    const ActivationToken token(activationToken);
     openTrash();
 }
 
 void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activationToken)
 {
-    for (const QString& folder : request.carpetas)
-        if (m_active)
-            m_active->openInNewTab(folder, request.seleccionar);
-    InstanceChannel::bringToFront(this, activationToken);
+    const ActivationToken token(activationToken);
+
+    // The FTP panel or no panel may be active: folders then go to the first
+    // file panel.
+    FilePanel* target = m_active;
+    if (!target || std::find(m_panels.begin(), m_panels.end(), target) == m_panels.end())
+        target = m_panels.at(0);
+
+    for (const QString& folder : request.carpetas) {
+        const QString cleaned = QDir::cleanPath(folder);
+        QStringList items;
+        for (const QString& item : request.seleccionar)
+            if (QFileInfo(item).absolutePath() == cleaned)
+                items << item;
+        if (!target)
+            continue;
+        target->openInNewTab(folder, items);
+        qCDebug(lcInstance, "forwarded folder %s: %d tabs, current %s, %lld items to select", qPrintable(folder),
+                target->tabCount(), qPrintable(target->currentPath()), static_cast<long long>(items.size()));
+    }
+
+    // The search window comes with the search work; until then a search
+    // request only brings the window forward.
+    for (const QString& url : request.urls)
+        openRemoteUrl(url);
+
+    InstanceChannel::bringToFront(this);
+}
+
+// FTP and SSH addresses are served once the FTP dock and the SSH tabs
+// exist; until then an address opens nothing.
+void MainWindow::openRemoteUrl(const QString&)
+{
 }
 
 void MainWindow::startDefaultHandling()

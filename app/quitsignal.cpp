@@ -1,7 +1,7 @@
 #include "app/quitsignal.h"
 
 namespace QuitSignal {
-void install(QWidget*, const std::function<void()>&)
+void install(QObject*, const std::function<void()>&)
 {
 }
 } // namespace QuitSignal

@@ -1,11 +1,12 @@
 // Hook for a quit request from the session (a signal on other platforms);
-// this platform delivers none, so installing it does nothing.
+// this platform delivers none, so installing it does nothing and never
+// calls `onQuit`.
 #pragma once
 
 #include <functional>
 
-class QWidget;
+class QObject;
 
 namespace QuitSignal {
-void install(QWidget* window, const std::function<void()>& onQuit);
+void install(QObject* receiver, const std::function<void()>& onQuit);
 }

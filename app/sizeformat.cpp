@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+// Every call reads the default locale, which the language switch sets, so
+// nothing here may be cached.
+
 namespace SizeFormat {
 
 QString binary(qint64 bytes)
@@ -30,7 +33,7 @@ QString both(qint64 bytes)
 QString legend()
 {
     return QCoreApplication::translate("SizeFormat", "GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)")
-        .arg(QLocale().toString(qint64(1073741824)), QLocale().toString(qint64(1000000000)));
+        .arg(count(Q_INT64_C(1073741824)), count(Q_INT64_C(1000000000)));
 }
 
 } // namespace SizeFormat

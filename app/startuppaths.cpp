@@ -31,7 +31,11 @@ QString folderFor(QString text, const QString& baseFolder)
     text = text.trimmed();
     if (text.isEmpty())
         return QString();
-    if (text.endsWith(QLatin1Char('"')) && !text.startsWith(QLatin1Char('"')))
+    // A quoted Windows argument ending in a backslash arrives with a stray
+    // closing quote. A double-quoted name after "~/" is no such case: its
+    // closing quote belongs to it and is removed with the opening one below.
+    if (text.endsWith(QLatin1Char('"')) && !text.startsWith(QLatin1Char('"'))
+        && !text.startsWith(QLatin1String("~/\"")))
         text.chop(1);
     if (text.size() == 2 && text.at(0).isLetter() && text.at(1) == QLatin1Char(':'))
         text += QLatin1Char('/');
