@@ -138,6 +138,25 @@ void MainWindow::onRename()
     renameTargets(panel, panel->selectedFiles());
 }
 
+// A remote panel's selection holds remote paths: renaming them here would
+// rename the local files that happen to have the same paths, so a remote
+// panel is left alone as the rename command does.
+void MainWindow::onBatchRename()
+{
+    FilePanel* panel = m_active;
+    if (!panel || panel->isRemote())
+        return;
+    const QStringList selection = panel->selectedFiles();
+    if (selection.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, tr("Renombrado por lotes"), tr("Seleccione al menos un archivo."),
+                        QMessageBox::NoButton, this);
+        box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);
+        box.exec();
+        return;
+    }
+    renameTargets(panel, selection);
+}
+
 void MainWindow::onNewFolder()
 {
     FilePanel* panel = m_active;

@@ -11,10 +11,6 @@ void MainWindow::onSearch()
 {
 }
 
-void MainWindow::onBatchRename()
-{
-}
-
 // FTP connections arrive with the FTP dock.
 void MainWindow::onConnectFtp()
 {

@@ -257,6 +257,10 @@ private Q_SLOTS:
         window->onDeletePermanently();
         window->onRename();
         QVERIFY(boxes.seen.isEmpty());
+        window->onBatchRename();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Renombrado por lotes"));
+        QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Seleccione al menos un archivo."));
     }
 };
 
