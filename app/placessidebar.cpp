@@ -98,7 +98,7 @@ PlacesSidebar::PlacesSidebar(QWidget* parent)
         udevMonitor->readAllStandardOutput();
         rescanTimer->start();
     });
-    ChildProcess::dieWithParent();
+    ChildProcess::dieWithParent(udevMonitor);
     udevMonitor->start(QStringLiteral("udevadm"),
                        {QStringLiteral("monitor"), QStringLiteral("--udev"), QStringLiteral("--subsystem-match=block")},
                        QIODevice::ReadOnly);
