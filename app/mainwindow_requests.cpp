@@ -89,8 +89,9 @@ void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activ
                 target->tabCount(), qPrintable(target->currentPath()), static_cast<long long>(items.size()));
     }
 
-    // The search window comes with the search work; until then a search
-    // request only brings the window forward.
+    // Handing `buscarEn` to the search window comes with the window itself.
+    if (request.buscar)
+        onSearch();
     for (const QString& url : request.urls)
         openRemoteUrl(url);
 
