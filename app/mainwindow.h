@@ -78,8 +78,9 @@ public:
 
     // Settings and closing (mainwindow_settings.cpp).
     void saveSettings();
-    // Answers the closing questions in place of the user when set (tests):
-    // gets the built box and returns the button to take as clicked.
+    // Answers the window's own message boxes (the closing questions, the
+    // About box) in place of the user when set (tests): gets the built box
+    // and returns the button to take as clicked.
     using QuestionHook = std::function<QAbstractButton*(QMessageBox* box)>;
     static QuestionHook& questionHook();
 

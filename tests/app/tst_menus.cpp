@@ -158,6 +158,12 @@ private Q_SLOTS:
         QTest::newRow("invert") << "&Edición" << "&Invertir selección" << QKeySequence();
         QTest::newRow("search") << "&Herramientas" << "&Buscar…" << QKeySequence(QKeySequence::Find);
         QTest::newRow("batch rename") << "&Herramientas" << "Renombrado por &lotes…" << QKeySequence();
+        QTest::newRow("connect ftp") << "&Herramientas" << "&Conectar FTP…" << QKeySequence();
+        QTest::newRow("ftp events") << "&Herramientas" << "Eventos de la conexión FTP" << QKeySequence();
+        QTest::newRow("ssh servers") << "&Herramientas" << "Servidores &SSH…" << QKeySequence();
+        QTest::newRow("paste as file") << "&Herramientas" << "&Pegar como archivo…" << QKeySequence();
+        QTest::newRow("convert") << "&Herramientas" << "Con&vertir archivos…" << QKeySequence();
+        QTest::newRow("disk usage") << "&Herramientas" << "Analizar espacio en &disco…" << QKeySequence();
         QTest::newRow("hidden") << "&Preferencias" << "Mostrar archivos &ocultos" << QKeySequence("Ctrl+H");
         QTest::newRow("dark") << "&Preferencias" << "Modo &nocturno" << QKeySequence();
         QTest::newRow("preferences") << "&Preferencias" << "&Preferencias…" << QKeySequence("Ctrl+,");
