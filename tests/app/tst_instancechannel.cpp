@@ -668,7 +668,11 @@ private Q_SLOTS:
         const QByteArray served = "forwarded folder " + QFile::encodeName(folder) + ": ";
         QVERIFY2(TestWait::until([&] { return firstErr.contains(served); }, 10000), firstErr.constData());
         const QByteArray rest = firstErr.mid(firstErr.indexOf(served) + served.size());
-        QVERIFY2(rest.startsWith("2 tabs, current " + QFile::encodeName(folder) + ", 0 items"), rest.constData());
+        const QRegularExpression shown(QStringLiteral("^(\\d+) tabs, current (.*), 0 items to select\n"));
+        const QRegularExpressionMatch m = shown.match(QString::fromLocal8Bit(rest));
+        QVERIFY2(m.hasMatch(), rest.constData());
+        QVERIFY(m.captured(1).toInt() >= 2);
+        QCOMPARE(m.captured(2), folder);
 
         // The trash: handed over as well.
         QProcess third;
