@@ -5,6 +5,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -111,6 +112,24 @@ private Q_SLOTS:
         // Both fit when the width leaves exactly one pixel beyond the second item.
         QCOMPARE(layout->heightForWidth(200 + h + 1), 20);
         QCOMPARE(layout->heightForWidth(200 + h), 40 + v);
+    }
+
+    void smartSpacingFromTheParentLayoutOrNone()
+    {
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        column->setSpacing(13);
+        auto* nested = new FlowLayout(nullptr, 0, -1, -1);
+        column->addLayout(nested);
+        fill(*nested, {{100, 20}, {100, 20}});
+        QCOMPARE(nested->heightForWidth(214), 20);      // 100 + 13 + 100 ends at 213
+        QCOMPARE(nested->heightForWidth(213), 20 + 13 + 20);
+
+        // Without a parent there is nothing to ask: -1, items one pixel closer.
+        FlowLayout alone(nullptr, 0, -1, -1);
+        fill(alone, {{100, 20}, {100, 20}});
+        alone.setGeometry(QRect(0, 0, 500, 100));
+        QCOMPARE(alone.itemAt(1)->geometry(), QRect(99, 0, 100, 20));
     }
 
     void widgetsInAContainer()
