@@ -112,6 +112,8 @@ public Q_SLOTS:
     void onRename();
     void onNewFolder();
     void onPanelPasteRequested(const QString& targetDir);
+    // SSH items (the SSH panel's clipboard or drag format) into a local folder.
+    void downloadFromSsh(const QByteArray& data, const QString& targetDir);
     void onSelectAll();
     void onInvertSelection();
     void onLayoutChanged(PanelLayoutMode mode);

@@ -65,15 +65,6 @@ bool validFolderName(const QString& name)
         && !name.contains(QChar(0));
 }
 
-// Hands SSH items to the SSH panel that produced them. No SSH panel can be
-// found until the SSH panels exist, so the notice is all that happens.
-void downloadSshItems(MainWindow* window, const QByteArray& data, const QString& targetDir)
-{
-    Q_UNUSED(data);
-    Q_UNUSED(targetDir);
-    window->statusBar()->showMessage(MainWindow::tr("Esa conexión SSH ya está cerrada"), 8000);
-}
-
 } // namespace
 
 void MainWindow::onCopy()
@@ -188,7 +179,7 @@ void MainWindow::onPanelPasteRequested(const QString& targetDir)
         return;
     // SSH items win over file addresses carried beside them.
     if (data->hasFormat(QLatin1String(kSshMimeType))) {
-        downloadSshItems(this, data->data(QLatin1String(kSshMimeType)), targetDir);
+        downloadFromSsh(data->data(QLatin1String(kSshMimeType)), targetDir);
         return;
     }
     if (!data->hasUrls())
@@ -204,4 +195,13 @@ void MainWindow::onPanelPasteRequested(const QString& targetDir)
         FileOps::moveInteractive(this, paths, targetDir);
     else
         FileOps::copyInteractive(this, paths, targetDir);
+}
+
+// Hands SSH items to the SSH panel that produced them. No SSH panel can be
+// found until the SSH panels exist, so the notice is all that happens.
+void MainWindow::downloadFromSsh(const QByteArray& data, const QString& targetDir)
+{
+    Q_UNUSED(data);
+    Q_UNUSED(targetDir);
+    statusBar()->showMessage(tr("Esa conexión SSH ya está cerrada"), 8000);
 }
