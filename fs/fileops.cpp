@@ -387,6 +387,24 @@ void restoreTrashed(const PathPairs& trashed, QStringList& errors)
     }
 }
 
+// A folder copied or moved to a place inside itself would copy its own
+// copy without end.
+bool intoItself(const QString& source, const QString& target, QStringList& errors)
+{
+    struct stat st;
+    if (::lstat(enc(source).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    const QString src = cleanAbsolute(source);
+    const QString dst = cleanAbsolute(target);
+    const QString srcCanon = QFileInfo(src).canonicalFilePath();
+    const QString parentCanon = QFileInfo(QFileInfo(dst).path()).canonicalFilePath();
+    const bool inside = isInside(dst, src)
+        || (!srcCanon.isEmpty() && !parentCanon.isEmpty() && isInside(parentCanon, srcCanon));
+    if (inside)
+        errors << tr("No se puede copiar ni mover la carpeta «%1» dentro de sí misma").arg(QFileInfo(src).fileName());
+    return inside;
+}
+
 // Number of the split point of uniqueName, or -1.
 int splitPoint(const QString& name)
 {
@@ -552,6 +570,8 @@ qint64 totalSize(const QString& path)
 
 bool copyRecursively(const QString& source, const QString& target, QStringList& errors, OpContext* context)
 {
+    if (intoItself(source, target, errors))
+        return false;
     bool created = false;
     return copyItem(source, target, errors, context, &created);
 }
@@ -575,6 +595,8 @@ bool moveItem(const QString& source, const QString& target, QStringList& errors,
         errors << tr("Ya existe %1").arg(target);
         return false;
     }
+    if (intoItself(source, target, errors))
+        return false;
     setCurrent(context, source);
     const int err = renameNoReplace(source, target);
     if (err == 0)
@@ -640,6 +662,8 @@ TransferResult runCopy(const QList<Transfer>& transfers, OpContext* context)
     for (const Transfer& t : transfers) {
         if (cancelled(context))
             break;
+        if (intoItself(t.source, t.target, result.errors))
+            continue;
         QString inTrash;
         if (t.replace && exists(t.target)) {
             if (!moveToTrash(t.target, &inTrash)) {

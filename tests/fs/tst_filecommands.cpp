@@ -239,6 +239,10 @@ private Q_SLOTS:
         QVERIFY(t.listing(QStringLiteral("dst")).isEmpty());
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Esa conexión SSH ya está cerrada"));
 
+        window->statusBar()->clearMessage();
+        window->downloadFromSsh(QByteArray("gone\n/remote/b.txt\n"), t.path("dst")); // a dropped SSH item
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Esa conexión SSH ya está cerrada"));
+
         setClipboard({QStringLiteral("sftp://host/file.txt")}, QByteArray("copy"));
         window->onPanelPasteRequested(t.path("dst"));
         QCOMPARE(activeJobs(), 0);

@@ -261,6 +261,21 @@ private Q_SLOTS:
         }
     }
 
+    void folderIntoItself()
+    {
+        TempTree t;
+        t.file(QStringLiteral("d/sub/f"), "f");
+        const QStringList before = t.listing();
+        const QString message = QStringLiteral("No se puede copiar ni mover la carpeta «d» dentro de sí misma");
+        QStringList errors;
+        QVERIFY(!moveItem(t.path("d"), t.path("d/sub/d"), errors));
+        QVERIFY(!copyRecursively(t.path("d"), t.path("d/sub/d"), errors));
+        const TransferResult r = runCopy({Transfer{t.path("d"), t.path("d/sub/d"), false}});
+        QCOMPARE(errors, (QStringList{message, message}));
+        QCOMPARE(r.errors, QStringList{message});
+        QCOMPARE(t.listing(), before);
+    }
+
     void renameNeverReplaces()
     {
         TempTree t;
