@@ -40,19 +40,18 @@ RenameCommand::RenameCommand(const QString& oldPath, const QString& newPath)
 
 void RenameCommand::undo()
 {
-    apply(newPath, oldPath, true);
+    apply(newPath, oldPath);
 }
 
 void RenameCommand::redo()
 {
-    apply(oldPath, newPath, false);
+    apply(oldPath, newPath);
 }
 
-void RenameCommand::apply(const QString& from, const QString& to, bool undoing)
+void RenameCommand::apply(const QString& from, const QString& to)
 {
     if (FileOps::renameItem(from, to))
         return;
-    Q_UNUSED(undoing);
     FileOps::reportErrors(tr("Renombrar"), {tr("No se pudo renombrar «%1» a «%2».")
                                                 .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName())});
     setObsolete(true);
@@ -67,8 +66,6 @@ MkdirCommand::MkdirCommand(const QString& path)
 
 void MkdirCommand::redo()
 {
-    const bool first = firstRedo;
-    firstRedo = false;
     const QString title = tr("Crear directorio");
     if (path.isEmpty() || climbs(path)) {
         FileOps::reportErrors(title, {tr("Nombre de carpeta no válido: %1").arg(path)});
@@ -87,7 +84,6 @@ void MkdirCommand::redo()
         setObsolete(true);
         return;
     }
-    Q_UNUSED(first);
 }
 
 void MkdirCommand::undo()

@@ -19,7 +19,7 @@ public:
     void redo() override;
 
 private:
-    void apply(const QString& from, const QString& to, bool undoing);
+    void apply(const QString& from, const QString& to);
 
     QString oldPath;
     QString newPath;
@@ -33,7 +33,6 @@ public:
 
 private:
     QString path;
-    bool firstRedo = true;
 };
 
 class CreateFileCommand : public QUndoCommand {

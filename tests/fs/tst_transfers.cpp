@@ -207,6 +207,23 @@ private Q_SLOTS:
         QCOMPARE(UndoManager::instance().stack()->count(), 1); // the part that was done
     }
 
+    void confirmOverwrite()
+    {
+        TempTree t;
+        const QString f = t.file(QStringLiteral("doc.txt"), "current");
+        BoxAnswerer boxes({QStringLiteral("Cancelar")});
+        QVERIFY(FileOps::confirmOverwrite(nullptr, t.path("free.txt")));
+        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY(!FileOps::confirmOverwrite(nullptr, f));
+        QCOMPARE(boxes.seen.at(0).text,
+                 QStringLiteral("«doc.txt» ya existe.\n¿Reemplazarlo? El archivo actual se enviará a la papelera."));
+        QCOMPARE(t.read(QStringLiteral("doc.txt")), QByteArray("current"));
+        boxes.answers = {QStringLiteral("Reemplazar")};
+        QVERIFY(FileOps::confirmOverwrite(nullptr, f));
+        QVERIFY(!exists(f));
+        QCOMPARE(UndoManager::instance().stack()->count(), 0);
+    }
+
     void errorWindowLines_data()
     {
         QTest::addColumn<int>("count");
