@@ -34,11 +34,12 @@ QAction* menuEntry(MainWindow& win, const QString& menuTitle, const QString& tex
     return nullptr;
 }
 
-// The colour in the middle of a widget as painted.
-QColor centreColour(QWidget& w)
+// The colour of a widget as painted, halfway down and a few pixels in from
+// its right edge, where no text is drawn.
+QColor backgroundColour(QWidget& w)
 {
     const QImage img = w.grab().toImage();
-    return img.pixelColor(img.width() / 2, img.height() / 2);
+    return img.pixelColor(img.width() - 5, img.height() / 2);
 }
 
 const QColor kDarkWindow = QColor("#1e1e1e");
@@ -142,7 +143,7 @@ private Q_SLOTS:
         menu.addAction(QStringLiteral("Dos"));
         menu.ensurePolished();
         menu.resize(menu.sizeHint());
-        QCOMPARE(centreColour(menu), QColor("#2b2b2b"));
+        QCOMPARE(backgroundColour(menu), QColor("#2b2b2b"));
 
         QStandardItemModel model(2, 2);
         QTableView table;
@@ -151,7 +152,8 @@ private Q_SLOTS:
         QHeaderView* header = table.horizontalHeader();
         header->ensurePolished();
         const QImage head = table.grab(QRect(header->mapTo(&table, QPoint(0, 0)), header->size())).toImage();
-        QCOMPARE(head.pixelColor(10, head.height() / 2), QColor("#3c3c3c"));
+        // Right of the section's text, left of its border.
+        QCOMPARE(head.pixelColor(header->sectionSize(0) - 5, head.height() / 2), QColor("#3c3c3c"));
 
         QTabBar tabs;
         tabs.addTab(QStringLiteral("Uno"));
@@ -160,11 +162,11 @@ private Q_SLOTS:
         tabs.resize(tabs.sizeHint());
         const QImage bar = tabs.grab().toImage();
         const QRect second = tabs.tabRect(1);
-        QCOMPARE(bar.pixelColor(second.left() + 3, second.center().y()), QColor("#3c3c3c"));
+        QCOMPARE(bar.pixelColor(second.right() - 4, second.center().y()), QColor("#3c3c3c"));
 
         DarkMode::apply(false);
         menu.ensurePolished();
-        QVERIFY(centreColour(menu) != QColor("#2b2b2b"));
+        QVERIFY(backgroundColour(menu) != QColor("#2b2b2b"));
     }
 
     // The menu entry stores the setting, so that the preferences opened
