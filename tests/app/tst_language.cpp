@@ -217,6 +217,9 @@ private Q_SLOTS:
         for (QAction* a : menu->actions())
             codes << a->data().toString();
         QCOMPARE(codes, kCodes);
+        // Each entry shows its language's flag.
+        for (QAction* a : menu->actions())
+            QVERIFY2(!a->icon().pixmap(16, 16).isNull(), qPrintable(a->data().toString()));
 
         win->onLanguageSelected(code);
         // The main window re-translates on the language-change event, which
