@@ -568,6 +568,203 @@ Replace it? The current file will be moved to the trash.</translation>
         <source>Carpeta</source>
         <translation>Folder</translation>
     </message>
+    <message>
+        <source>¿Enviar a la papelera «%1»?</source>
+        <translation>Move “%1” to the trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Enviar a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Move %Ln item to the trash?</numerusform>
+            <numerusform>Move %Ln items to the trash?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enviar a la papelera</source>
+        <translation>Move to the trash</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Delete %Ln item permanently?</numerusform>
+            <numerusform>Delete %Ln items permanently?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
+        <translation>This does not go through the trash: it cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>eliminar</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>renombrar</source>
+        <translation>rename</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir en nueva pestaña</source>
+        <translation>Open in a new tab</translation>
+    </message>
+    <message>
+        <source>Agregar a Accesos</source>
+        <translation>Add to Places</translation>
+    </message>
+    <message>
+        <source>Abrir con</source>
+        <translation>Open with</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copy path</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Copy name</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renombrar %Ln elementos…</source>
+        <translation>
+            <numerusform>Rename %Ln item…</numerusform>
+            <numerusform>Rename %Ln items…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Convertir formato…</source>
+        <translation>Convert format…</translation>
+    </message>
+    <message>
+        <source>Extraer aquí</source>
+        <translation>Extract here</translation>
+    </message>
+    <message>
+        <source>Extraer en «%1»</source>
+        <translation>Extract to “%1”</translation>
+    </message>
+    <message>
+        <source>Extraer cada uno en su carpeta</source>
+        <translation>Extract each into its own folder</translation>
+    </message>
+    <message>
+        <source>Comprimir</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Por correo electrónico…</source>
+        <translation>By email…</translation>
+    </message>
+    <message>
+        <source>No hay métodos disponibles</source>
+        <translation>No methods available</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Abrir terminal aquí</source>
+        <translation>Open terminal here</translation>
+    </message>
+    <message>
+        <source>Abrir terminal como administrador</source>
+        <translation>Open terminal as administrator</translation>
+    </message>
+    <message>
+        <source>Crear nuevo</source>
+        <translation>Create new</translation>
+    </message>
+    <message>
+        <source>Carpeta…</source>
+        <translation>Folder…</translation>
+    </message>
+    <message>
+        <source>Archivo de texto…</source>
+        <translation>Text file…</translation>
+    </message>
+    <message>
+        <source>Archivo vacío…</source>
+        <translation>Empty file…</translation>
+    </message>
+    <message>
+        <source>Desde una plantilla</source>
+        <translation>From a template</translation>
+    </message>
+    <message>
+        <source>Pegar archivos</source>
+        <translation>Paste files</translation>
+    </message>
+    <message>
+        <source>Guardar portapapeles como…</source>
+        <translation>Save clipboard as…</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Propiedades de esta carpeta</source>
+        <translation>Properties of this folder</translation>
+    </message>
+    <message>
+        <source>Analizar espacio…</source>
+        <translation>Analyse disk usage…</translation>
+    </message>
+    <message>
+        <source>Ver archivos ocultos en este panel</source>
+        <translation>Show hidden files in this panel</translation>
+    </message>
+    <message>
+        <source>Descargar…</source>
+        <translation>Download…</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copiar ruta remota</source>
+        <translation>Copy remote path</translation>
+    </message>
+    <message>
+        <source>Subir archivos aquí…</source>
+        <translation>Upload files here…</translation>
+    </message>
+    <message>
+        <source>Subir una carpeta…</source>
+        <translation>Upload a folder…</translation>
+    </message>
+    <message>
+        <source>Listando %1…</source>
+        <translation>Listing %1…</translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -966,6 +1163,14 @@ Quit when they finish?</translation>
     <message>
         <source>Esperando que terminen las conversiones…</source>
         <translation>Waiting for the conversions to finish…</translation>
+    </message>
+    <message>
+        <source>Renombrado por lotes</source>
+        <translation>Batch rename</translation>
+    </message>
+    <message>
+        <source>Seleccione al menos un archivo.</source>
+        <translation>Select at least one file.</translation>
     </message>
 </context>
 <context>

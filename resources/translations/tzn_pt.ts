@@ -566,6 +566,203 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
         <source>Carpeta</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>¿Enviar a la papelera «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Enviar a la papelera %Ln elemento(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enviar a la papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir en nueva pestaña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar a Accesos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir con</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Renombrar %Ln elementos…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Convertir formato…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraer aquí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraer en «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraer cada uno en su carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por correo electrónico…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay métodos disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir terminal aquí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir terminal como administrador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crear nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo de texto…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo vacío…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desde una plantilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pegar archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar portapapeles como…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propiedades de esta carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analizar espacio…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver archivos ocultos en este panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descargar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar ruta remota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir archivos aquí…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir una carpeta…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -961,6 +1158,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Esperando que terminen las conversiones…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrado por lotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione al menos un archivo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
