@@ -8,6 +8,7 @@
 #include "panel/dategroupiconview.h"
 #include "panel/markdelegate.h"
 #include "panel/panelfilemodel.h"
+#include "preview/thumbnailer.h"
 
 #include <QAction>
 #include <QDir>
@@ -180,6 +181,7 @@ FilePanel::FilePanel(QWidget* parent)
     connect(fileModel, &QAbstractItemModel::rowsRemoved, this, &FilePanel::queueStatusRefresh);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(detailsView), static_cast<QAbstractItemView*>(listView)}) {
         connect(view, &QAbstractItemView::doubleClicked, this, &FilePanel::onItemActivated);
+        connect(view, &QWidget::customContextMenuRequested, this, &FilePanel::showContextMenu);
         view->viewport()->installEventFilter(this);
         view->installEventFilter(this);
     }
@@ -200,6 +202,10 @@ FilePanel::FilePanel(QWidget* parent)
         else
             Q_EMIT fileActivated(path);
     });
+    connect(dateView, &DateGroupIconView::contextMenuRequested, this,
+            [this](const QPoint& globalPos, const QStringList& paths) {
+                showContextMenuCore(globalPos, paths.isEmpty() ? QString() : paths.constFirst(), paths, {});
+            });
     connect(dateView, &DateGroupIconView::selectionChanged, this, [this](int) {
         updateStatusBar();
         const QStringList paths = dateView->selectedPaths();
@@ -212,7 +218,9 @@ FilePanel::FilePanel(QWidget* parent)
     dateView->viewport()->installEventFilter(this);
 
     markDelegate = new MarkDelegate(fileModel, &viewMode, this);
-    markDelegate->thumbnail = [](const QString&) { return QPixmap(); }; // thumbnails come later
+    thumbnailLoader = new ThumbnailLoader(this);
+    connect(thumbnailLoader, &ThumbnailLoader::ready, this, &FilePanel::onThumbnailReady);
+    markDelegate->thumbnail = [this](const QString& path) { return thumbnailFor(path); };
     detailsView->setItemDelegateForColumn(0, markDelegate);
     detailsView->setItemDelegateForColumn(1, new SizeDelegate(fileModel, this));
     listView->setItemDelegate(markDelegate);
@@ -453,27 +461,6 @@ void FilePanel::onTabMoved(int from, int to)
         return;
     tabs.move(from, to);
     currentTab = tabBar->currentIndex();
-}
-
-bool FilePanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == breadcrumbBar || watched == pathEdit)
-        return pathBarEvent(watched, event) || QWidget::eventFilter(watched, event);
-    const bool viewport = watched == detailsView->viewport() || watched == listView->viewport();
-    if (event->type() == QEvent::MouseButtonPress && viewport)
-        Q_EMIT focusGained(this);
-    if (event->type() == QEvent::Wheel && (viewport || watched == dateView || watched == dateView->viewport())) {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->modifiers() & Qt::ControlModifier) {
-            const int dy = wheel->angleDelta().y();
-            if (dy != 0)
-                adjustIconSize(dy > 0 ? 1 : -1);
-            return true;
-        }
-    }
-    if (event->type() == QEvent::Resize && watched == listView)
-        fitIconGrid();
-    return QWidget::eventFilter(watched, event);
 }
 
 bool FilePanel::isRemote() const

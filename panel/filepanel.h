@@ -8,14 +8,23 @@
 // files.
 #pragma once
 
+#include <QHash>
 #include <QIcon>
+#include <QItemSelection>
+#include <QPixmap>
+#include <QPoint>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 class DateGroupIconView;
+class QAbstractItemModel;
 class QAbstractItemView;
+class QMenu;
+class QMouseEvent;
+class QRubberBand;
+class ThumbnailLoader;
 class FileTreeView;
 class MarkDelegate;
 class PanelFileModel;
@@ -34,6 +43,10 @@ class QToolButton;
 class QWidget;
 class QTreeView;
 class VfsBackend;
+
+namespace NewDocuments {
+struct Kind;
+}
 
 // A panel's view: 0 details, 1 list, 2 icons, 3 icons by date.
 using PanelViewMode = int;
@@ -75,10 +88,16 @@ public:
     void setEmbeddedTreeVisible(bool visible);
     bool embeddedTreeVisible() const;
 
-    // Selection.
+    // Selection and opening. selectedFiles() gives the paths selected in the
+    // current view (remote paths in remote mode), in the selection model's
+    // order. openItems asks first above ten entries; folders go to the
+    // current tab, later folders to new tabs, files to fileActivated.
     QStringList selectedFiles() const;
     void selectAll();
     void invertSelection();
+    QAbstractItemView* currentView() const;
+    void openItems(const QStringList& paths);
+    void openItem(const QString& path);
 
     bool isRemote() const;
     bool remoteInUse() const;
@@ -89,6 +108,17 @@ public:
     // caller and stay valid only until this returns.
     void showFolderMenu(const QPoint& globalPos, const QString& folderPath, const QList<QAction*>& extraActions,
                         bool fromPlaces);
+    // Builds the context menu for `path` (empty: the background menu) acting
+    // on `paths`, runs it at `globalPos` and destroys it; returns after the
+    // chosen entry's command has run. The remote menu while a server is
+    // shown. `extraActions` come first in local menus and stay the caller's.
+    void showContextMenuCore(const QPoint& globalPos, const QString& path, const QStringList& paths,
+                             const QList<QAction*>& extraActions);
+    // One path: the rename dialog; several: the batch rename dialog. Both
+    // record on the undo history and re-list the folder when accepted.
+    void renameTargets(const QStringList& paths);
+    // The properties window of a path (not modal).
+    void showPropertiesDialog(const QString& path);
     // Shows the recent files in the current tab.
     void showRecentes();
 
@@ -105,6 +135,11 @@ public:
     const TabInfo& tabAt(int index) const { return tabs.at(index); }
 
 public Q_SLOTS:
+    // Puts the cut/copy list of `paths` on the clipboard: file URLs and
+    // "x-special/gnome-copied-files". Nothing in remote mode or for no paths.
+    void putOnClipboard(const QStringList& paths, bool cut);
+    // The disk-usage window for a folder (not modal).
+    void openDiskUsage(const QString& folder);
     void onMiniCut();
     void onMiniCopy();
     void onMiniPaste();
@@ -146,6 +181,7 @@ private Q_SLOTS:
     void onViewIcons();
     void onViewIconsDate();
     void onToggleTree();
+    void showContextMenu(const QPoint& pos);
 
 private:
     // filepanel.cpp: construction and tabs.
@@ -184,9 +220,58 @@ private:
     static void trackRecentPath(const QString& path);
 
     // filepanel_selection.cpp: selection and activation.
-    QAbstractItemView* activeView() const;
+    QAbstractItemView* activeView() const { return currentView(); }
     int selectionSize(qint64* bytes) const;
     void applyPendingSelection();
+    bool markHit(QAbstractItemView* view, const QPoint& pos, QModelIndex* hit) const;
+    void toggleEntry(QAbstractItemView* view, const QModelIndex& index);
+    void insertKeyPressed();
+    QRect clickContentRect(QAbstractItemView* view, const QModelIndex& entry) const;
+    bool isFreeZone(QAbstractItemView* view, const QPoint& pos) const;
+    void startBandSelection(QAbstractItemView* view, QMouseEvent* me);
+    void updateBandSelection(const QPoint& pos);
+    void endBandSelection();
+
+    // filepanel_events.cpp: drops, marks, bands, zoom and tooltips.
+    bool dropFilter(QObject* watched, QEvent* event);
+    bool viewFilter(QObject* watched, QEvent* event);
+
+    // filepanel_thumbs.cpp: thumbnails of the icons view.
+    QPixmap thumbnailFor(const QString& path);
+    void onThumbnailReady(const QString& path, const QImage& image);
+    void resetThumbnails();
+
+    // filepanel_menu.cpp: the context menus.
+    void buildRemoteMenu(QMenu* menu, const QString& path);
+    void buildLocalMenu(QMenu* menu, const QString& path, const QStringList& paths,
+                        const QList<QAction*>& extraActions);
+    void buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const QString& path, const QString& workFolder);
+
+    // filepanel_commands.cpp: commands of the menus. Those of later work
+    // (open with, terminals, new items, compression, remote commands,
+    // administrator mode) are declared with their least behaviour.
+    void trashItems(const QStringList& paths);
+    void deleteItemsPermanently(const QStringList& paths);
+    void extractItems(const QStringList& archives, const QString& folder, bool intoSubfolders);
+    void sendByMail(const QStringList& paths);
+    void convertItem(const QString& path, const QString& format);
+    void buildOpenWithMenu(QMenu* menu, const QStringList& paths);
+    void compressItems(const QStringList& items, const QString& format, const QString& folder);
+    void createFolderIn(const QString& folder);
+    void createTextFileIn(const QString& folder);
+    void createEmptyFileIn(const QString& folder);
+    void saveClipboardAsFile(const QString& folder);
+    void createNewDocument(const NewDocuments::Kind& kind);
+    void createFromTemplate(const QString& templatePath);
+    void openElevatedTerminal(const QString& folder);
+    void runElevated(const QStringList& command, const QString& what);
+    void openRemoteFile(const QString& remotePath);
+    void downloadRemoteFileTo(const QString& remotePath);
+    void uploadToRemote(const QStringList& localPaths);
+    void renameRemote(const QString& remotePath);
+    void deleteRemote(const QString& remotePath, bool isDir);
+    void uploadFilesHere();
+    void uploadFolderHere();
 
     friend class PanelTestAccess; // tests reach the widgets through it
 
@@ -233,4 +318,31 @@ private:
     bool statusUpdatePending = false;
     QStringList pendingSelection;
     MarkDelegate* markDelegate = nullptr;
+
+    // Band selection (filepanel_selection.cpp).
+    QRubberBand* rubberBand = nullptr;
+    QAbstractItemView* bandView = nullptr; // null while no band runs
+    QPoint bandOrigin;
+    int bandAnchorRow = -1;
+    bool bandMoved = false;
+    QItemSelection bandBaseSelection;
+    QPoint lastReleasePos; // viewport position of the last release on the details or list view
+
+    // Thumbnails of the icons view, by local path; emptied together.
+    ThumbnailLoader* thumbnailLoader = nullptr;
+    QHash<QString, QPixmap> thumbCache;
+    QHash<QString, int> thumbRequested; // largest pixel size asked for
+
+    // Remote mode: set by the remote listing; the panel is local while
+    // remoteMode is false. remoteModel keeps the path in Qt::UserRole and
+    // the folder flag in Qt::UserRole + 1.
+    bool remoteMode = false;
+    VfsBackend* remoteBackend = nullptr;
+    QAbstractItemModel* remoteModel = nullptr;
+    QString remoteFolder;
+    bool rootMode = false; // administrator mode; nothing sets it on this platform
+
+    // True only while showFolderMenu runs.
+    bool folderMenuActive = false;
+    bool hideAddToPlaces = false;
 };

@@ -136,6 +136,7 @@ void FilePanel::refreshCurrentTab()
     if (currentTab < 0 || currentTab >= tabs.size())
         return;
     const QString path = tabs.at(currentTab).path;
+    resetThumbnails();
     const QModelIndex root = fileModel->setRootPath(path);
     detailsView->setRootIndex(root);
     listView->setRootIndex(root);
@@ -185,6 +186,7 @@ void FilePanel::loadTab(int index)
     const QString path = tabs.at(index).path;
     detailsView->clearSelection();
     listView->clearSelection();
+    resetThumbnails();
     const QModelIndex root = fileModel->setRootPath(path);
     detailsView->setRootIndex(root);
     listView->setRootIndex(root);

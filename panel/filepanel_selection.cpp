@@ -1,23 +1,49 @@
-// FilePanel: selection, activation and the mini clipboard, in their least
-// form: what navigation, the status line and the owner need now. The rules
-// for marks, bands, single clicks and the clipboard bytes come later.
+// FilePanel: selection, the marks, the Insert key, band selection, opening
+// entries and the panel's cut/copy list on the clipboard.
 #include "panel/filepanel.h"
 
 #include "app/desktopentry.h"
 #include "app/portalexport.h"
+#include "fs/fileopsui.h"
+#include "fs/vfsbackend.h"
 #include "panel/dategroupiconview.h"
+#include "panel/markdelegate.h"
 #include "panel/panelfilemodel.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeView>
 #include <QUrl>
 
-QAbstractItemView* FilePanel::activeView() const
+namespace {
+
+// Left of the mark the delegate keeps a margin; a press there starts a band.
+constexpr int kFreeZoneWidth = 19;
+// The list view's text starts this far right of its item rectangle.
+constexpr int kMarkShift = 20;
+const QLatin1String kCopiedFilesType("x-special/gnome-copied-files");
+
+// The entry under `index` whose parent is `root`.
+QModelIndex topLevelOf(QModelIndex index, const QModelIndex& root)
+{
+    while (index.isValid() && index.parent() != root)
+        index = index.parent();
+    return index;
+}
+
+} // namespace
+
+QAbstractItemView* FilePanel::currentView() const
 {
     return viewMode == 0 ? static_cast<QAbstractItemView*>(detailsView) : static_cast<QAbstractItemView*>(listView);
 }
@@ -26,88 +52,108 @@ QStringList FilePanel::selectedFiles() const
 {
     if (viewMode == 3)
         return dateView->selectedPaths();
+    QModelIndexList indexes;
+    if (viewMode == 0) {
+        indexes = detailsView->selectionModel()->selectedRows(0);
+    } else {
+        const QModelIndexList all = listView->selectionModel()->selectedIndexes();
+        for (const QModelIndex& index : all)
+            if (index.column() == 0)
+                indexes << index;
+    }
     QStringList out;
-    const QModelIndexList rows = activeView()->selectionModel()->selectedRows(0);
-    for (const QModelIndex& index : rows)
-        out << fileModel->filePath(index);
+    out.reserve(indexes.size());
+    for (const QModelIndex& index : indexes)
+        out << (remoteMode ? index.data(Qt::UserRole).toString() : fileModel->filePath(index));
     return out;
 }
 
+// The date view keeps its own selection commands; until it has them these
+// leave it alone.
 void FilePanel::selectAll()
 {
-    activeView()->selectAll();
+    if (viewMode == 3)
+        return;
+    currentView()->selectAll();
 }
 
 void FilePanel::invertSelection()
 {
-    QAbstractItemView* view = activeView();
-    const QModelIndex root = view->rootIndex();
-    const int rows = fileModel->rowCount(root);
-    if (rows == 0)
+    if (viewMode == 3)
         return;
-    const QItemSelection all(fileModel->index(0, 0, root),
-                             fileModel->index(rows - 1, fileModel->columnCount(root) - 1, root));
-    view->selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    QAbstractItemView* view = currentView();
+    QAbstractItemModel* model = view->model();
+    if (!model)
+        return;
+    const QModelIndex root = view->rootIndex();
+    const int n = model->rowCount(root);
+    if (n == 0)
+        return;
+    if (view == detailsView) {
+        const QItemSelection all(model->index(0, 0, root), model->index(n - 1, model->columnCount(root) - 1, root));
+        view->selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    } else {
+        const QItemSelection all(model->index(0, 0, root), model->index(n - 1, 0, root));
+        view->selectionModel()->select(all, QItemSelectionModel::Toggle);
+    }
 }
 
-// Selects the listed entries of `pendingSelection` that the model holds and
-// empties the list. While the folder is still being listed the list is kept:
-// the folder-loaded handler applies it once the entries exist.
+// Selects the paths of `pendingSelection` once every one of them that lies
+// in the shown folder is listed; while one is still missing the list waits
+// for the next folder-loaded signal.
 void FilePanel::applyPendingSelection()
 {
-    if (pendingSelection.isEmpty())
-        return;
-    if (!fileModel->isLoaded() || fileModel->rootPath() != currentPath())
-        return;
-    const QStringList paths = pendingSelection;
-    pendingSelection.clear();
-    QAbstractItemView* view = activeView();
+    const QString folder = (currentTab >= 0 && currentTab < tabs.size()) ? QDir::cleanPath(tabs.at(currentTab).path)
+                                                                          : QString();
+    QItemSelection selection;
     QModelIndex first;
-    for (const QString& p : paths) {
-        const QModelIndex index = fileModel->index(p);
-        if (!index.isValid() || index.parent() != view->rootIndex())
+    for (const QString& p : std::as_const(pendingSelection)) {
+        if (QFileInfo(p).absolutePath() != folder)
             continue;
-        view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QModelIndex index = fileModel->index(p);
+        if (!index.isValid())
+            return; // not listed yet: keep everything for the next call
+        selection.select(index, index);
         if (!first.isValid())
             first = index;
     }
-    if (first.isValid())
-        view->scrollTo(first);
-}
-
-void FilePanel::onItemActivated(const QModelIndex& index)
-{
-    if (!index.isValid())
+    pendingSelection.clear();
+    if (!first.isValid())
         return;
-    const QString path = fileModel->filePath(index);
-    const QString folder = DesktopEntry::folderTarget(path);
-    if (!folder.isEmpty())
-        navigateTo(folder);
-    else
-        Q_EMIT fileActivated(path);
-}
-
-void FilePanel::onItemClicked(const QModelIndex& index)
-{
-    onItemActivated(index);
+    QAbstractItemView* view = currentView();
+    const auto flags = view == detailsView ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                           : QItemSelectionModel::ClearAndSelect;
+    view->selectionModel()->select(selection, flags);
+    view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    view->scrollTo(first);
+    updateStatusBar();
 }
 
 // The number of selected entries and, in `bytes`, the sum of their sizes
 // (a folder counts its own entry, nothing below it). Entries of the local
 // views take the size listed by the model, which the folder watch keeps
 // current: a selection of 100,000 entries must not stat each one on the GUI
-// thread. The date view's paths are asked of the file system.
+// thread. Remote paths and the date view's are asked of the local disk
+// (remote ones as a rule add nothing).
 int FilePanel::selectionSize(qint64* bytes) const
 {
     qint64 total = 0;
     int count = 0;
-    if (viewMode == 3) {
-        const QStringList paths = dateView->selectedPaths();
+    if (viewMode == 3 || remoteMode) {
+        const QStringList paths = selectedFiles();
         for (const QString& p : paths)
             total += QFileInfo(p).size();
         count = int(paths.size());
     } else {
-        const QModelIndexList rows = activeView()->selectionModel()->selectedRows(0);
+        QModelIndexList rows;
+        if (viewMode == 0) {
+            rows = detailsView->selectionModel()->selectedRows(0);
+        } else {
+            const QModelIndexList all = listView->selectionModel()->selectedIndexes();
+            for (const QModelIndex& index : all)
+                if (index.column() == 0)
+                    rows << index;
+        }
         for (const QModelIndex& index : rows)
             total += fileModel->entrySize(index);
         count = int(rows.size());
@@ -125,39 +171,280 @@ void FilePanel::onSelectionChanged()
     Q_EMIT selectionChanged(count, total);
 }
 
-void FilePanel::onMiniCut()
+// The entry whose mark lies under `pos` (viewport coordinates of `view`).
+// Only entries of the local listing carry marks.
+bool FilePanel::markHit(QAbstractItemView* view, const QPoint& pos, QModelIndex* hit) const
 {
-    const QStringList paths = selectedFiles();
-    if (paths.isEmpty() || isRemote())
+    if (remoteMode)
+        return false;
+    QModelIndex index = view->indexAt(pos);
+    if (!index.isValid() || index.model() != fileModel)
+        return false;
+    index = index.siblingAtColumn(0);
+    if (!MarkDelegate::checkboxHitRect(view->visualRect(index), viewMode, view).contains(pos))
+        return false;
+    if (hit)
+        *hit = index;
+    return true;
+}
+
+void FilePanel::toggleEntry(QAbstractItemView* view, const QModelIndex& index)
+{
+    const auto flags = view == detailsView ? QItemSelectionModel::Toggle | QItemSelectionModel::Rows
+                                           : QItemSelectionModel::Toggle;
+    view->selectionModel()->select(index.siblingAtColumn(0), flags);
+}
+
+void FilePanel::insertKeyPressed()
+{
+    QAbstractItemView* view = currentView();
+    const QModelIndex current = view->currentIndex();
+    if (current.isValid()) {
+        toggleEntry(view, current);
+        const QModelIndex below = current.sibling(current.row() + 1, current.column());
+        if (below.isValid())
+            view->selectionModel()->setCurrentIndex(below, QItemSelectionModel::NoUpdate);
+    }
+    view->viewport()->update();
+    updateStatusBar();
+}
+
+bool FilePanel::isFreeZone(QAbstractItemView* view, const QPoint& pos) const
+{
+    if (remoteMode)
+        return false;
+    if (view == listView && viewMode != 1)
+        return false;
+    const QModelIndex index = view->indexAt(pos);
+    if (!index.isValid() || !view->model())
+        return true;
+    if (view == detailsView && index.column() != 0)
+        return false;
+    const int left = view->visualRect(index.siblingAtColumn(0)).left();
+    return pos.x() >= left && pos.x() <= left + kFreeZoneWidth;
+}
+
+void FilePanel::startBandSelection(QAbstractItemView* view, QMouseEvent* me)
+{
+    bandView = view;
+    bandOrigin = me->position().toPoint();
+    bandMoved = false;
+    if (me->modifiers() & Qt::ControlModifier) {
+        bandBaseSelection = view->selectionModel()->selection();
+    } else {
+        bandBaseSelection = QItemSelection();
+        view->clearSelection();
+    }
+    const QModelIndex anchor = topLevelOf(view->indexAt(bandOrigin), view->rootIndex());
+    bandAnchorRow = anchor.isValid() ? anchor.row() : -1;
+    view->setFocus();
+    if (rubberBand && rubberBand->parentWidget() == view->viewport()) {
+        rubberBand->hide();
+    } else {
+        delete rubberBand;
+        rubberBand = new QRubberBand(QRubberBand::Rectangle, view->viewport());
+        rubberBand->hide();
+    }
+    updateStatusBar();
+}
+
+void FilePanel::updateBandSelection(const QPoint& pos)
+{
+    QAbstractItemView* view = bandView;
+    if (!view)
         return;
-    Q_EMIT cutRequested(paths);
+    if (!bandMoved) {
+        if ((pos - bandOrigin).manhattanLength() < QApplication::startDragDistance())
+            return;
+        bandMoved = true;
+    }
+    QWidget* viewport = view->viewport();
+    if (QScrollBar* bar = view->verticalScrollBar()) {
+        if (pos.y() < 0)
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        else if (pos.y() > viewport->height() - 1)
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    QAbstractItemModel* model = view->model();
+    const QModelIndex root = view->rootIndex();
+    const int n = model ? model->rowCount(root) : 0;
+    if (n == 0)
+        return;
+    const int y = qBound(0, pos.y(), viewport->height() - 1);
+    const QRect first = view->visualRect(model->index(0, 0, root));
+    const QModelIndex under = topLevelOf(view->indexAt(QPoint(first.left() + 10, y)), root);
+    int r;
+    if (under.isValid())
+        r = under.row();
+    else
+        r = first.top() > y ? 0 : n - 1;
+    const int anchor = bandAnchorRow >= 0 ? bandAnchorRow : n - 1;
+    const int lastColumn = view == detailsView ? model->columnCount(root) - 1 : 0;
+    QItemSelection selection = bandBaseSelection;
+    selection.merge(QItemSelection(model->index(qMin(anchor, r), 0, root), model->index(qMax(anchor, r), lastColumn, root)),
+                    QItemSelectionModel::Select);
+    view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    view->selectionModel()->setCurrentIndex(model->index(r, 0, root), QItemSelectionModel::NoUpdate);
+
+    int ay = bandOrigin.y();
+    if (bandAnchorRow >= 0) {
+        const QRect a = view->visualRect(model->index(bandAnchorRow, 0, root));
+        ay = (a.top() + a.bottom()) / 2;
+    }
+    const int x = qBound(0, pos.x(), viewport->width() - 1);
+    if (rubberBand) {
+        rubberBand->setGeometry(QRect(QPoint(bandOrigin.x(), ay), QPoint(x, y)).normalized());
+        rubberBand->show();
+    }
+}
+
+void FilePanel::endBandSelection()
+{
+    if (rubberBand)
+        rubberBand->hide();
+    bandView = nullptr;
+    bandBaseSelection = QItemSelection();
+    updateStatusBar();
+}
+
+void FilePanel::onItemActivated(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    if (QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+        return; // the click belongs to the selection
+    if (remoteMode) {
+        if (!remoteModel || !remoteBackend)
+            return;
+        const QModelIndex entry = remoteModel->index(index.row(), 0, index.parent());
+        const QString path = entry.data(Qt::UserRole).toString();
+        if (path.isEmpty())
+            return;
+        if (entry.data(Qt::UserRole + 1).toBool()) {
+            statusLabel->setText(tr("Listando %1…").arg(path));
+            remoteBackend->listDir(path);
+        } else {
+            openRemoteFile(path);
+        }
+        return;
+    }
+    openItem(fileModel->filePath(index));
+}
+
+// Where icon and text of an entry lie, prepared the way the view prepares
+// its items and the delegate paints them.
+QRect FilePanel::clickContentRect(QAbstractItemView* view, const QModelIndex& entry) const
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.widget = view;
+    opt.rect = view->visualRect(entry);
+    opt.font = view->font();
+    if (view->iconSize().isValid()) {
+        opt.decorationSize = view->iconSize();
+    } else {
+        const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+        opt.decorationSize = QSize(small, small);
+    }
+    if (view == listView && listView->viewMode() == QListView::IconMode) {
+        opt.decorationPosition = QStyleOptionViewItem::Top;
+        if (listView->wordWrap())
+            opt.features |= QStyleOptionViewItem::WrapText;
+    }
+    markDelegate->initStyleOption(&opt, entry);
+    if (entry.model() == fileModel) {
+        if (fileModel->isDir(entry))
+            opt.font.setWeight(QFont::Bold);
+        if (viewMode == 2) {
+            opt.displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        } else {
+            opt.rect.setLeft(opt.rect.left() + kMarkShift);
+            opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+            opt.checkState = Qt::Unchecked;
+        }
+    }
+    return markDelegate->contentRectFor(opt);
+}
+
+// Single-click opening: only a click on the icon or the text of an entry
+// opens it; the blank part of a details row just selects.
+void FilePanel::onItemClicked(const QModelIndex& index)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(sender());
+    if (!view || !markDelegate || !index.isValid())
+        return;
+    QModelIndex entry = index;
+    if (view == detailsView && index.column() != 0)
+        return;
+    if (view == listView)
+        entry = index.siblingAtColumn(0);
+    if (clickContentRect(view, entry).contains(lastReleasePos))
+        onItemActivated(index);
+}
+
+void FilePanel::openItem(const QString& path)
+{
+    openItems(QStringList{path});
+}
+
+void FilePanel::openItems(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (paths.size() == 1) {
+        const QString target = DesktopEntry::folderTarget(paths.constFirst());
+        if (!target.isEmpty())
+            navigateTo(target);
+        else
+            Q_EMIT fileActivated(paths.constFirst());
+        return;
+    }
+    if (!FileOps::confirmOpenMany(this, int(paths.size())))
+        return;
+    bool firstFolder = true;
+    for (const QString& path : paths) {
+        const QString target = DesktopEntry::folderTarget(path);
+        if (target.isEmpty()) {
+            Q_EMIT fileActivated(path);
+            continue;
+        }
+        if (!firstFolder)
+            onNewTab();
+        firstFolder = false;
+        navigateTo(target);
+    }
+}
+
+void FilePanel::putOnClipboard(const QStringList& paths, bool cut)
+{
+    if (remoteMode || paths.isEmpty())
+        return;
+    if (cut)
+        Q_EMIT cutRequested(paths);
+    else
+        Q_EMIT copyRequested(paths);
     auto* mime = new QMimeData;
     QList<QUrl> urls;
+    urls.reserve(paths.size());
     for (const QString& p : paths)
         urls << QUrl::fromLocalFile(p);
     mime->setUrls(urls);
-    mime->setData(QStringLiteral("x-special/gnome-copied-files"), ("cut\n" + paths.join(QLatin1Char('\n'))).toUtf8());
+    mime->setData(kCopiedFilesType, QByteArray(cut ? "cut\n" : "copy\n") + paths.join(QLatin1Char('\n')).toUtf8());
     PortalExport::addTo(mime);
-    QApplication::clipboard()->setMimeData(mime);
+    QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+void FilePanel::onMiniCut()
+{
+    putOnClipboard(selectedFiles(), true);
 }
 
 void FilePanel::onMiniCopy()
 {
-    const QStringList paths = selectedFiles();
-    if (paths.isEmpty() || isRemote())
-        return;
-    Q_EMIT copyRequested(paths);
-    auto* mime = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    mime->setUrls(urls);
-    mime->setData(QStringLiteral("x-special/gnome-copied-files"), ("copy\n" + paths.join(QLatin1Char('\n'))).toUtf8());
-    PortalExport::addTo(mime);
-    QApplication::clipboard()->setMimeData(mime);
+    putOnClipboard(selectedFiles(), false);
 }
 
 void FilePanel::onMiniPaste()
 {
-    Q_EMIT pasteRequested(currentPath());
+    Q_EMIT pasteRequested(remoteMode ? remoteFolder : currentPath());
 }

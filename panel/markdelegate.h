@@ -40,6 +40,9 @@ public:
     static void drawCheckboxAt(QPainter* painter, const QRect& rect, bool marked, const QColor& border);
     // The rectangle that icon and text of an item cover, grown by 2 px.
     QRect contentRectFor(const QStyleOptionViewItem& option) const;
+    // The panel prepares an item's option as the view does to find where a
+    // single click lands.
+    using QStyledItemDelegate::initStyleOption;
 
 private:
     PanelFileModel* model;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/filetreeview.h"
+#include "panel/dategroupiconview.h"
 #include "panel/filepanel.h"
 #include "panel/markdelegate.h"
 #include "panel/panelfilemodel.h"
@@ -77,6 +78,40 @@ public:
                 return m;
         return nullptr;
     }
+
+    // Selection, activation, thumbnails and the context menu.
+    QWidget* dateViewport() const { return p.dateView->viewport(); }
+    // The release point the single-click rule reads: on the text of `index`
+    // (true) or on the blank far end of its row (false).
+    void releaseOn(QAbstractItemView* view, const QModelIndex& index, bool onText)
+    {
+        const QRect content = p.clickContentRect(view, index.siblingAtColumn(0));
+        p.lastReleasePos = onText ? content.center() : QPoint(view->visualRect(index).right() - 1, content.center().y());
+    }
+    void applyPendingSelection(const QStringList& paths)
+    {
+        p.pendingSelection = paths;
+        p.applyPendingSelection();
+    }
+    QStringList pendingSelection() const { return p.pendingSelection; }
+    bool isFreeZone(QAbstractItemView* view, const QPoint& pos) const { return p.isFreeZone(view, pos); }
+    QAbstractItemView* bandView() const { return p.bandView; }
+    QPixmap thumbnailFor(const QString& path) { return p.thumbnailFor(path); }
+    void thumbnailReady(const QString& path, const QImage& image) { p.onThumbnailReady(path, image); }
+    void resetThumbnails() { p.resetThumbnails(); }
+    QHash<QString, int> thumbRequested() const { return p.thumbRequested; }
+    int thumbCacheSize() const { return int(p.thumbCache.size()); }
+    ThumbnailLoader* thumbnailLoader() const { return p.thumbnailLoader; }
+    void setRemote(VfsBackend* backend, QAbstractItemModel* model, const QString& folder)
+    {
+        p.remoteMode = backend != nullptr;
+        p.remoteBackend = backend;
+        p.remoteModel = model;
+        p.remoteFolder = folder;
+    }
+    void showContextMenu(const QPoint& pos) { p.showContextMenu(pos); }
+    QAction* undo() const { return p.undoAction; }
+    QAction* redo() const { return p.redoAction; }
 
 private:
     FilePanel& p;

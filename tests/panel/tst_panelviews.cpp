@@ -202,6 +202,7 @@ private Q_SLOTS:
         p.setSingleClickOpen(true);
         p.setSingleClickOpen(true); // a second call connects nothing more
         opened.clear();
+        x.releaseOn(x.list(), index, true);
         Q_EMIT x.list()->clicked(index);
         QCOMPARE(opened.size(), 1);
         Q_EMIT x.list()->doubleClicked(index);

@@ -1,0 +1,214 @@
+// FilePanel: the commands the context menus run on items.
+//
+// Trashing, permanent deletion and renaming work now. The others belong to
+// later work and are declared here with their least behaviour (they do
+// nothing yet): open-with, the administrator terminal, new folders, files
+// and documents, saving the clipboard, compression, conversion, properties,
+// disk usage, the remote commands and administrator mode.
+#include "panel/filepanel.h"
+
+#include "archive/extractui.h"
+#include "convert/newdocuments.h"
+#include "fs/fileopsui.h"
+#include "fs/undomanager.h"
+#include "tools/batchrenamedialog.h"
+#include "tools/renamedialog.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+void FilePanel::trashItems(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString text = paths.size() == 1
+        ? tr("¿Enviar a la papelera «%1»?").arg(QFileInfo(paths.constFirst()).fileName())
+        : tr("¿Enviar a la papelera %Ln elemento(s)?", nullptr, int(paths.size()));
+    QMessageBox box(QMessageBox::Question, tr("Enviar a la papelera"), text, QMessageBox::NoButton, this);
+    QPushButton* yes = box.addButton(tr("Sí"), QMessageBox::YesRole);
+    box.addButton(tr("No"), QMessageBox::NoRole);
+    box.exec();
+    if (box.clickedButton() != yes)
+        return;
+    FileOps::deleteInteractive(this, paths);
+    refreshCurrentTab();
+}
+
+void FilePanel::deleteItemsPermanently(const QStringList& paths)
+{
+    if (rootMode) {
+        QMessageBox box(QMessageBox::Warning, tr("Eliminar definitivamente"),
+                        tr("¿Eliminar definitivamente %Ln elemento(s)?", nullptr, int(paths.size())) + QLatin1String("\n\n")
+                            + tr("No pasa por la papelera: esta acción no se puede deshacer."),
+                        QMessageBox::NoButton, this);
+        QPushButton* erase = box.addButton(tr("Eliminar definitivamente"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() != erase)
+            return;
+        runElevated(QStringList{QStringLiteral("rm"), QStringLiteral("-rf"), QStringLiteral("--")} + paths,
+                    tr("eliminar"));
+        return;
+    }
+    FileOps::deletePermanentlyInteractive(this, paths);
+    refreshCurrentTab();
+}
+
+void FilePanel::renameTargets(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (paths.size() > 1) {
+        BatchRenameDialog dialog(paths, this);
+        if (dialog.exec() == QDialog::Accepted)
+            refreshCurrentTab();
+        return;
+    }
+    const QString path = paths.constFirst();
+    const QFileInfo info(path);
+    RenameDialog dialog(info.fileName(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString name = dialog.newName();
+    if (name.isEmpty() || name == info.fileName())
+        return;
+    const QString target = info.dir().filePath(name);
+    if (rootMode) {
+        runElevated({QStringLiteral("mv"), QStringLiteral("-n"), QStringLiteral("--"), path, target}, tr("renombrar"));
+        return;
+    }
+    UndoManager::instance().pushRename(path, target);
+    refreshCurrentTab();
+}
+
+void FilePanel::extractItems(const QStringList& archives, const QString& folder, bool intoSubfolders)
+{
+    QPointer<FilePanel> self(this);
+    ExtractUi::extract(this, archives, folder, intoSubfolders ? ExtractUi::Where::IntoSubfolder : ExtractUi::Where::Here,
+                       [self] {
+                           if (self)
+                               self->refreshCurrentTab();
+                       });
+}
+
+void FilePanel::sendByMail(const QStringList& paths)
+{
+    QStringList parts;
+    for (const QString& p : paths)
+        parts << QLatin1String("attachment=") + QString::fromLatin1(QUrl::fromLocalFile(p).toEncoded(QUrl::FullyEncoded));
+    QDesktopServices::openUrl(QUrl(QLatin1String("mailto:?") + parts.join(QLatin1Char('&')), QUrl::TolerantMode));
+}
+
+// Later work: declared with their least behaviour.
+
+void FilePanel::convertItem(const QString& path, const QString& format)
+{
+    Q_UNUSED(path);
+    Q_UNUSED(format);
+}
+
+void FilePanel::buildOpenWithMenu(QMenu* menu, const QStringList& paths)
+{
+    Q_UNUSED(menu);
+    Q_UNUSED(paths);
+}
+
+void FilePanel::compressItems(const QStringList& items, const QString& format, const QString& folder)
+{
+    Q_UNUSED(items);
+    Q_UNUSED(format);
+    Q_UNUSED(folder);
+}
+
+void FilePanel::createFolderIn(const QString& folder)
+{
+    Q_UNUSED(folder);
+}
+
+void FilePanel::createTextFileIn(const QString& folder)
+{
+    Q_UNUSED(folder);
+}
+
+void FilePanel::createEmptyFileIn(const QString& folder)
+{
+    Q_UNUSED(folder);
+}
+
+void FilePanel::saveClipboardAsFile(const QString& folder)
+{
+    Q_UNUSED(folder);
+}
+
+void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
+{
+    Q_UNUSED(kind);
+}
+
+void FilePanel::createFromTemplate(const QString& templatePath)
+{
+    Q_UNUSED(templatePath);
+}
+
+void FilePanel::openElevatedTerminal(const QString& folder)
+{
+    Q_UNUSED(folder);
+}
+
+// Administrator mode never starts on this platform, so nothing reaches this.
+void FilePanel::runElevated(const QStringList& command, const QString& what)
+{
+    Q_UNUSED(command);
+    Q_UNUSED(what);
+}
+
+void FilePanel::showPropertiesDialog(const QString& path)
+{
+    Q_UNUSED(path);
+}
+
+void FilePanel::openDiskUsage(const QString& folder)
+{
+    Q_UNUSED(folder);
+}
+
+void FilePanel::openRemoteFile(const QString& remotePath)
+{
+    Q_UNUSED(remotePath);
+}
+
+void FilePanel::downloadRemoteFileTo(const QString& remotePath)
+{
+    Q_UNUSED(remotePath);
+}
+
+void FilePanel::uploadToRemote(const QStringList& localPaths)
+{
+    Q_UNUSED(localPaths);
+}
+
+void FilePanel::renameRemote(const QString& remotePath)
+{
+    Q_UNUSED(remotePath);
+}
+
+void FilePanel::deleteRemote(const QString& remotePath, bool isDir)
+{
+    Q_UNUSED(remotePath);
+    Q_UNUSED(isDir);
+}
+
+void FilePanel::uploadFilesHere()
+{
+}
+
+void FilePanel::uploadFolderHere()
+{
+}
