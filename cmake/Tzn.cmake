@@ -11,9 +11,16 @@ function(tzn_library name)
   target_link_libraries(${name} PUBLIC Qt6::Core ${A_LIBS})
   if(A_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Gui Qt6::Widgets)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
+    set(pch ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
   else()
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+    set(pch ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+  endif()
+  # A precompiled header costs about as much as four ordinary sources; it
+  # pays only in libraries with more sources than that.
+  list(FILTER A_SOURCES INCLUDE REGEX "\\.cpp$")
+  list(LENGTH A_SOURCES count)
+  if(count GREATER 4)
+    target_precompile_headers(${name} PRIVATE ${pch})
   endif()
 endfunction()
 
