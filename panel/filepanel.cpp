@@ -246,6 +246,18 @@ FilePanel::FilePanel(QWidget* parent)
         if (tabs.size() > 1)
             onCloseTab(currentTab);
     });
+    // Return and Enter open the selection, except on a server listing.
+    const auto openSelection = [this] {
+        if (!remoteMode)
+            openItems(selectedFiles());
+    };
+    for (QWidget* w : {static_cast<QWidget*>(detailsView), static_cast<QWidget*>(listView), static_cast<QWidget*>(dateView)}) {
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            auto* open = new QShortcut(QKeySequence(key), w);
+            open->setContext(w == dateView ? Qt::WidgetWithChildrenShortcut : Qt::WidgetShortcut);
+            connect(open, &QShortcut::activated, this, openSelection);
+        }
+    }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] {

@@ -133,13 +133,19 @@ void FilePanel::applyPendingSelection()
 // (a folder counts its own entry, nothing below it). Entries of the local
 // views take the size listed by the model, which the folder watch keeps
 // current: a selection of 100,000 entries must not stat each one on the GUI
-// thread. Remote paths and the date view's are asked of the local disk
-// (remote ones as a rule add nothing).
+// thread. The date view's paths are asked of the file system.
 int FilePanel::selectionSize(qint64* bytes) const
 {
     qint64 total = 0;
     int count = 0;
-    if (viewMode == 3 || remoteMode) {
+    if (remoteMode) {
+        // The remote listing keeps each entry's size; a local file that
+        // happens to share a remote path has nothing to do with it.
+        const QModelIndexList rows = currentView()->selectionModel()->selectedRows(0);
+        for (const QModelIndex& index : rows)
+            total += index.data(Qt::UserRole + 2).toLongLong();
+        count = int(rows.size());
+    } else if (viewMode == 3) {
         const QStringList paths = selectedFiles();
         for (const QString& p : paths)
             total += QFileInfo(p).size();
@@ -444,7 +450,12 @@ void FilePanel::onMiniCopy()
     putOnClipboard(selectedFiles(), false);
 }
 
+// A server listing is no paste target for the owner, which pastes into
+// local folders: a remote path handed on would land the files in a local
+// folder of the same name. Uploads take the drop road instead.
 void FilePanel::onMiniPaste()
 {
-    Q_EMIT pasteRequested(remoteMode ? remoteFolder : currentPath());
+    if (remoteMode)
+        return;
+    Q_EMIT pasteRequested(currentPath());
 }

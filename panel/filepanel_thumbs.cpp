@@ -31,8 +31,12 @@ QPixmap FilePanel::thumbnailFor(const QString& path)
 
 void FilePanel::onThumbnailReady(const QString& path, const QImage& image)
 {
-    if (thumbCache.size() > kThumbCacheLimit)
-        thumbCache.clear(); // thumbRequested stays: these are not asked for again until a reset
+    if (thumbCache.size() > kThumbCacheLimit) {
+        // Forget the requests with the pixmaps, so that the entries still on
+        // screen ask again instead of keeping their icons until a reset.
+        thumbCache.clear();
+        thumbRequested.clear();
+    }
     QPixmap pm = QPixmap::fromImage(image);
     pm.setDevicePixelRatio(listView->devicePixelRatioF());
     thumbCache.insert(path, pm);

@@ -110,6 +110,7 @@ public:
         p.remoteFolder = folder;
     }
     void showContextMenu(const QPoint& pos) { p.showContextMenu(pos); }
+    int selectionSize(qint64* bytes) const { return p.selectionSize(bytes); }
     QAction* undo() const { return p.undoAction; }
     QAction* redo() const { return p.redoAction; }
 

@@ -95,7 +95,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("remote");
         QTest::newRow("local panel pastes into its folder") << false;
-        QTest::newRow("remote panel pastes into the remote folder") << true;
+        QTest::newRow("remote panel hands no paste target on") << true;
     }
     void pasteRequest()
     {
@@ -114,8 +114,9 @@ private Q_SLOTS:
         QCOMPARE(cuts.size(), remote ? 0 : 1);
         QSignalSpy paste(&p, &FilePanel::pasteRequested);
         p.onMiniPaste();
-        QCOMPARE(paste.size(), 1);
-        QCOMPARE(paste.at(0).at(0).toString(), remote ? QStringLiteral("/srv/in") : folder);
+        QCOMPARE(paste.size(), remote ? 0 : 1);
+        if (!remote)
+            QCOMPARE(paste.at(0).at(0).toString(), folder);
         if (remote)
             QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("antes"));
         x.setRemote(nullptr, nullptr, QString());
@@ -173,11 +174,14 @@ private Q_SLOTS:
         for (int i = 0; i <= 4000; ++i)
             x.thumbnailReady(QStringLiteral("/elsewhere/%1.png").arg(i), redImage());
         QCOMPARE(x.thumbCacheSize(), 4001);
-        // Beyond 4000 the cache starts over, and what was asked for stays asked.
+        // Beyond 4000 the cache starts over, and the dropped entries are asked
+        // for again when they are painted next.
         x.thumbnailFor(QStringLiteral("/elsewhere/asked.png"));
         x.thumbnailReady(QStringLiteral("/elsewhere/new.png"), redImage());
         QCOMPARE(x.thumbCacheSize(), 1);
-        QVERIFY(x.thumbRequested().contains(QStringLiteral("/elsewhere/asked.png")));
+        QVERIFY(x.thumbRequested().isEmpty());
+        x.thumbnailFor(QStringLiteral("/elsewhere/1.png"));
+        QVERIFY(x.thumbRequested().contains(QStringLiteral("/elsewhere/1.png")));
     }
 };
 

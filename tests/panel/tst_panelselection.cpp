@@ -117,6 +117,54 @@ private Q_SLOTS:
         QCOMPARE(spy.last().at(1).toLongLong(), qint64(8));
     }
 
+    void remoteSelectionSizeFromListing()
+    {
+        Fixture f;
+        QVERIFY(f.ok);
+        // A local file that shares the remote entry's path must not count.
+        QStandardItemModel listing;
+        for (const auto& [path, size] : {std::pair<QString, qint64>{f.folder + QStringLiteral("/b.txt"), 2048},
+                                         {QStringLiteral("/srv/x.bin"), 10}}) {
+            auto* item = new QStandardItem(QFileInfo(path).fileName());
+            item->setData(path, Qt::UserRole);
+            item->setData(size, Qt::UserRole + 2);
+            listing.appendRow(item);
+        }
+        LocalBackend server;
+        f.x.setRemote(&server, &listing, QStringLiteral("/srv"));
+        f.x.details()->setModel(&listing);
+        f.x.details()->selectAll();
+        QCOMPARE(f.panel.selectedFiles(), QStringList({f.folder + QStringLiteral("/b.txt"), QStringLiteral("/srv/x.bin")}));
+        qint64 bytes = 0;
+        QCOMPARE(f.x.selectionSize(&bytes), 2);
+        QCOMPARE(bytes, qint64(2058));
+        f.x.details()->setModel(f.x.model());
+        f.x.setRemote(nullptr, nullptr, QString());
+    }
+
+    void returnOpensSelection_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("local panel opens") << false;
+        QTest::newRow("remote panel leaves it to its listing") << true;
+    }
+    void returnOpensSelection()
+    {
+        QFETCH(bool, remote);
+        Fixture f;
+        QVERIFY(f.ok);
+        f.x.select({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+        LocalBackend server;
+        if (remote)
+            f.x.setRemote(&server, nullptr, QStringLiteral("/srv"));
+        QSignalSpy opened(&f.panel, &FilePanel::fileActivated);
+        f.view()->setFocus();
+        QVERIFY(TestWait::until([&] { return f.view()->hasFocus(); }));
+        QTest::keyClick(f.view(), Qt::Key_Return);
+        QCOMPARE(opened.size(), remote ? 0 : 2);
+        f.x.setRemote(nullptr, nullptr, QString());
+    }
+
     void markTogglesWithoutOpening_data()
     {
         QTest::addColumn<int>("mode");
