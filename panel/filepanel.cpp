@@ -163,7 +163,9 @@ FilePanel::FilePanel(QWidget* parent)
     connect(tabBar, &QTabBar::tabCloseRequested, this, &FilePanel::onCloseTab);
     connect(newTabButton, &QToolButton::clicked, this, &FilePanel::onNewTab);
     connect(pathEdit, &QLineEdit::returnPressed, this, &FilePanel::onPathEdited);
-    connect(pathEdit, &QLineEdit::editingFinished, this, &FilePanel::switchToBreadcrumbMode);
+    // Queued: editingFinished also comes from a focus change in progress,
+    // during which rebuilding the crumbs (new child widgets) crashes Qt.
+    connect(pathEdit, &QLineEdit::editingFinished, this, &FilePanel::switchToBreadcrumbMode, Qt::QueuedConnection);
     connect(goAction, &QAction::triggered, this, [this] {
         onPathEdited();
         updateBreadcrumb(currentPath());

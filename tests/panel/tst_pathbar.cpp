@@ -166,6 +166,23 @@ private Q_SLOTS:
         QCOMPARE(p.currentPath(), a);
         QCOMPARE(x.pathStack()->currentIndex(), 0);
     }
+
+    // A real click on the bar beside the crumbs opens the editor; the focus
+    // change that follows rebuilds the crumbs without bringing Qt down.
+    void clickBesideCrumbs()
+    {
+        TempTree t;
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.resize(800, 600);
+        p.show();
+        p.navigateTo(t.dir(QStringLiteral("a/b")));
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QVERIFY(x.waitListed());
+        QTest::mouseClick(p.windowHandle(), Qt::LeftButton, Qt::NoModifier, x.breadcrumbBar()->mapTo(&p, QPoint(1, 1)));
+        QCoreApplication::processEvents();
+        QVERIFY(!x.breadcrumbBar()->findChildren<QPushButton*>().isEmpty());
+    }
 };
 
 TZN_TEST_MAIN(TestPathBar)
