@@ -4,10 +4,14 @@
 #include "panelaccess.h"
 
 #include "fs/localbackend.h"
+#include "fs/undomanager.h"
 #include "temptree.h"
 #include "testenv.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QUndoStack>
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
@@ -83,6 +87,26 @@ struct MenuProbe {
             if (a) {
                 triggered = true;
                 a->trigger();
+            }
+        });
+        timer.start();
+    }
+};
+
+// Acts once on the next modal window (a question or a dialog).
+struct ModalAnswer {
+    std::function<void(QWidget*)> act;
+    bool seen = false;
+    QTimer timer;
+    explicit ModalAnswer(std::function<void(QWidget*)> a)
+        : act(std::move(a))
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                timer.stop();
+                seen = true;
+                act(w);
             }
         });
         timer.start();
@@ -389,6 +413,48 @@ private Q_SLOTS:
         QCOMPARE(catcher.seen, 2);
         QCOMPARE(catcher.text, QStringLiteral("¿Enviar a la papelera 3 elemento(s)?"));
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("c.txt"))));
+    }
+
+    void itemCommands()
+    {
+        Fixture f;
+        QVERIFY(f.ok);
+        // "Sí" sends the clicked file to the trash.
+        ModalAnswer yes([](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QStringLiteral("Sí"))
+                        b->click();
+        });
+        f.rightClick(QStringLiteral("d.txt"), QStringLiteral("Enviar a la papelera"));
+        QVERIFY(TestWait::until([&] { return !QFileInfo::exists(f.path(QStringLiteral("d.txt"))); }));
+        yes.timer.stop();
+
+        // The same name, or only white space, records nothing.
+        for (const QString& typed : {QStringLiteral("a b.txt"), QStringLiteral("   ")}) {
+            ModalAnswer same([typed](QWidget* w) {
+                if (auto* edit = w->findChild<QLineEdit*>())
+                    edit->setText(typed);
+                if (auto* dialog = qobject_cast<QDialog*>(w))
+                    dialog->accept();
+            });
+            const int before = UndoManager::instance().stack()->count();
+            f.rightClick(QStringLiteral("a b.txt"), QStringLiteral("Renombrar"));
+            QVERIFY(same.seen);
+            QCOMPARE(UndoManager::instance().stack()->count(), before);
+            QVERIFY(QFileInfo::exists(f.path(QStringLiteral("a b.txt"))));
+        }
+        // A change of letter case alone is a new name, recorded for undo.
+        ModalAnswer rename([](QWidget* w) {
+            if (auto* edit = w->findChild<QLineEdit*>())
+                edit->setText(QStringLiteral("A B.txt"));
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->accept();
+        });
+        f.rightClick(QStringLiteral("a b.txt"), QStringLiteral("Renombrar"));
+        QVERIFY(TestWait::until([&] { return QFileInfo::exists(f.path(QStringLiteral("A B.txt"))); }));
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("a b.txt"))));
+        QVERIFY(f.x.undo()->isEnabled());
     }
 
     void dateViewMenus()
