@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -344,6 +345,7 @@ void FilePanel::buildRemoteMenu(QMenu* menu, const QString& path)
             if (!isFolder) {
                 openRemoteFile(path);
             } else if (remoteBackend) {
+                statusLabel->setText(tr("Listando %1…").arg(path));
                 remoteBackend->listDir(path);
             }
         });
