@@ -93,6 +93,8 @@ void MainWindow::buildPanels()
             TrashDialog::restoreDropped(this, data, targetDir);
         });
         connect(p, &FilePanel::previewRequested, this, &MainWindow::onPreviewRequested);
+        connect(p, &FilePanel::pasteRequested, this, &MainWindow::onPanelPasteRequested);
+        connect(p, &FilePanel::sshFilesDropped, this, &MainWindow::downloadFromSsh);
         connect(p, &FilePanel::filesDropped, this,
                 [this](const QStringList& sources, const QString& targetDir, Qt::DropAction action) {
                     if (action == Qt::MoveAction)

@@ -219,7 +219,9 @@ private Q_SLOTS:
         t.file(QStringLiteral("src/a.txt"), "a");
         t.dir(QStringLiteral("dst"));
         setClipboard({t.path("src/a.txt"), QStringLiteral("https://example.org/remote.txt")}, marker);
-        window->onPanelPasteRequested(t.path("dst"));
+        // Through the panel's own paste, as the tool bar does it.
+        window->panel(0)->navigateTo(t.path("dst"));
+        window->panel(0)->onMiniPaste();
         QVERIFY(idle());
         QCOMPARE(t.read(QStringLiteral("dst/a.txt")), QByteArray("a"));
         QCOMPARE(exists(t.path("src/a.txt")), !moves);
