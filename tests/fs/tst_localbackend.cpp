@@ -6,7 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestLocalBackend : public QObject {
@@ -78,15 +81,37 @@ private Q_SLOTS:
         QCOMPARE(error.size(), 1);
         QCOMPARE(error.first().at(0).toString(), QStringLiteral("Directorio no encontrado: %1").arg(missing));
 
-        if (TestEnv::isRoot())
-            QSKIP("root reads every folder; unreadable folders cannot be made here");
-        const QString locked = t.dir(QStringLiteral("locked"));
-        t.file(QStringLiteral("locked/inside"), "x");
-        QFile::setPermissions(locked, QFileDevice::WriteOwner);
-        b.listDir(locked);
-        QCOMPARE(ready.size(), 1); // an unreadable folder is an empty list, no error
-        QVERIFY(ready.first().at(1).value<QList<VfsEntry>>().isEmpty());
+        // A folder that exists but cannot be read lists as empty, without an
+        // error. Root reads every folder, so the listing then runs in a child
+        // process that has dropped to the unprivileged "nobody".
+        QTemporaryDir shared(QStringLiteral("/tmp/tzn-locked-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        const QString locked = shared.path() + QStringLiteral("/locked");
+        QVERIFY(QDir().mkdir(locked));
+        QFile inside(locked + QStringLiteral("/inside"));
+        QVERIFY(inside.open(QIODevice::WriteOnly));
+        inside.close();
+        QFile::setPermissions(locked, TestEnv::isRoot() ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                        : QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(9);
+            LocalBackend child;
+            int outcome = 3; // nothing reported
+            QObject::connect(&child, &VfsBackend::entriesReady,
+                             [&](const QString&, const QList<VfsEntry>& e) { outcome = e.isEmpty() ? 0 : 2; });
+            QObject::connect(&child, &VfsBackend::errorOccurred, [&](const QString&) { outcome = 1; });
+            child.listDir(locked);
+            ::_exit(outcome);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0); // entriesReady with an empty list, no error
     }
 
     void copyMoveRemove()
