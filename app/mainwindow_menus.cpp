@@ -114,6 +114,18 @@ void MainWindow::buildMenuBar()
     m_redoAction = stack->createRedoAction(this, QString());
     m_redoAction->setShortcut(QKeySequence::Redo);
     m_redoAction->setIcon(themeIconOr("edit-redo-symbolic", "edit-redo"));
+    // The stack's own actions keep the "Undo %1" format of the language that
+    // was installed when they were made, which at start-up is none. These
+    // connections, made after the actions' own, write the same texts through
+    // the translations installed now.
+    connect(stack, &QUndoStack::undoTextChanged, m_undoAction, [this](const QString& text) {
+        if (!text.isEmpty())
+            m_undoAction->setText(QCoreApplication::translate("QUndoStack", "Undo %1").arg(text));
+    });
+    connect(stack, &QUndoStack::redoTextChanged, m_redoAction, [this](const QString& text) {
+        if (!text.isEmpty())
+            m_redoAction->setText(QCoreApplication::translate("QUndoStack", "Redo %1").arg(text));
+    });
     m_editMenu->addAction(m_undoAction);
     m_editMenu->addAction(m_redoAction);
     m_editMenu->addSeparator();

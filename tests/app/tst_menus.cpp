@@ -254,8 +254,12 @@ private Q_SLOTS:
         QVERIFY(undo->isEnabled());
         QVERIFY(edit->actions().at(0)->isEnabled());
         QVERIFY(!redo->isEnabled());
-        // Between language changes the text follows the command.
-        QVERIFY(edit->actions().at(0)->text().contains("uno"));
+        // Between language changes the text follows the command, in the
+        // interface language (Qt's own Spanish "Deshacer %1"), not in the
+        // language of the moment the action was made.
+        QCOMPARE(edit->actions().at(0)->text(), QStringLiteral("Deshacer uno"));
+        stack()->undo();
+        QCOMPARE(edit->actions().at(1)->text(), QStringLiteral("Rehacer uno"));
     }
 
     void historyMenus()
