@@ -28,9 +28,9 @@ namespace FileOps {
 
 namespace {
 
-QString tr(const char* text, int n = -1)
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("FileOps", text, nullptr, n);
+    return QCoreApplication::translate("FileOps", text, disambiguation, n);
 }
 
 // The file-operation registry: one pool of at most two threads for copies,
@@ -108,7 +108,7 @@ ConflictChoice askConflict(QWidget* parent, const QString& title, const QStringL
 {
     if (conflictAsker())
         return conflictAsker()(parent, title, targets);
-    const QString text = tr("Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:", int(targets.size()))
+    const QString text = tr("Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:", nullptr, int(targets.size()))
         + QStringLiteral("\n\n") + nameList(targets) + QStringLiteral("\n\n")
         + tr("«Reemplazar» envía los existentes a la papelera.");
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
@@ -362,7 +362,7 @@ void trashAndOffer(QWidget* parent, const QStringList& paths)
     if (report->failed.isEmpty())
         return;
     const QStringList refused = report->failed;
-    const QString text = tr("No se pudo enviar a la papelera %Ln elemento(s):", int(refused.size()))
+    const QString text = tr("No se pudo enviar a la papelera %Ln elemento(s):", nullptr, int(refused.size()))
         + QStringLiteral("\n\n") + nameList(refused) + QStringLiteral("\n\n")
         + tr("¿Eliminarlos definitivamente? Esta acción no se puede deshacer.");
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
@@ -406,7 +406,7 @@ void deletePermanentlyInteractive(QWidget* parent, const QStringList& paths)
         return;
     const QString question = rest.size() == 1
         ? tr("¿Eliminar definitivamente «%1»?").arg(QFileInfo(rest.first()).fileName())
-        : tr("¿Eliminar definitivamente %Ln elemento(s)?", int(rest.size()));
+        : tr("¿Eliminar definitivamente %Ln elemento(s)?", nullptr, int(rest.size()));
     QMessageBox box(QMessageBox::Warning, title,
                     question + QStringLiteral("\n\n") + tr("No pasa por la papelera: esta acción no se puede deshacer."),
                     QMessageBox::NoButton, parent);
@@ -429,7 +429,7 @@ bool confirmOpenMany(QWidget* parent, int count)
 {
     if (count <= 10)
         return true;
-    QMessageBox box(QMessageBox::Question, tr("Abrir"), tr("¿Abrir %Ln elementos a la vez?", count),
+    QMessageBox box(QMessageBox::Question, tr("Abrir"), tr("¿Abrir %Ln elementos a la vez?", nullptr, count),
                     QMessageBox::NoButton, parent);
     QAbstractButton* open = box.addButton(tr("Abrir"), QMessageBox::YesRole);
     box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
@@ -443,7 +443,7 @@ void showErrors(QWidget* parent, const QString& title, const QStringList& errors
         return;
     QStringList lines = errors.mid(0, 15);
     if (errors.size() > 15)
-        lines << tr("… y %Ln error(es) más", int(errors.size() - 15));
+        lines << tr("… y %Ln error(es) más", nullptr, int(errors.size() - 15));
     const QString text = tr("La operación terminó con errores:") + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);

@@ -13,12 +13,21 @@
 #include <unistd.h>
 
 
+// The undo commands speak in the file operations' translation context. The
+// calls are written FileOps::tr(…): lupdate would otherwise file them under
+// each command's class name, where no translation is ever looked up.
+namespace FileOps {
 namespace {
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("FileOps", text);
 }
+
+} // namespace
+} // namespace FileOps
+
+namespace {
 
 // A path whose components include "." or "..": a typed name must never
 // climb out of the folder it was meant for.
@@ -52,8 +61,8 @@ void RenameCommand::apply(const QString& from, const QString& to)
 {
     if (FileOps::renameItem(from, to))
         return;
-    FileOps::reportErrors(tr("Renombrar"), {tr("No se pudo renombrar «%1» a «%2».")
-                                                .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName())});
+    FileOps::reportErrors(FileOps::tr("Renombrar"), {FileOps::tr("No se pudo renombrar «%1» a «%2».")
+                                                         .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName())});
     setObsolete(true);
 }
 
@@ -66,9 +75,9 @@ MkdirCommand::MkdirCommand(const QString& path)
 
 void MkdirCommand::redo()
 {
-    const QString title = tr("Crear directorio");
+    const QString title = FileOps::tr("Crear directorio");
     if (path.isEmpty() || climbs(path)) {
-        FileOps::reportErrors(title, {tr("Nombre de carpeta no válido: %1").arg(path)});
+        FileOps::reportErrors(title, {FileOps::tr("Nombre de carpeta no válido: %1").arg(path)});
         setObsolete(true);
         return;
     }
@@ -78,9 +87,9 @@ void MkdirCommand::redo()
     QDir().mkpath(parent);
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
         const int err = errno;
-        FileOps::reportErrors(title, {err == EEXIST ? tr("Ya existe %1").arg(path)
-                                                    : tr("No se pudo crear la carpeta %1: %2")
-                                                          .arg(path, QString::fromLocal8Bit(std::strerror(err)))});
+        FileOps::reportErrors(title, {err == EEXIST ? FileOps::tr("Ya existe %1").arg(path)
+                                                    : FileOps::tr("No se pudo crear la carpeta %1: %2")
+                                                                   .arg(path, QString::fromLocal8Bit(std::strerror(err)))});
         setObsolete(true);
         return;
     }
@@ -91,9 +100,9 @@ void MkdirCommand::undo()
     if (::rmdir(QFile::encodeName(path).constData()) != 0) {
         const int err = errno;
         const QString text = (err == ENOTEMPTY || err == EEXIST)
-            ? tr("No se eliminó la carpeta %1: ya no está vacía").arg(path)
-            : tr("No se pudo eliminar %1").arg(path);
-        FileOps::reportErrors(tr("Deshacer: crear directorio"), {text});
+            ? FileOps::tr("No se eliminó la carpeta %1: ya no está vacía").arg(path)
+            : FileOps::tr("No se pudo eliminar %1").arg(path);
+        FileOps::reportErrors(FileOps::tr("Deshacer: crear directorio"), {text});
         setObsolete(true);
     }
 }
@@ -110,8 +119,8 @@ void CreateFileCommand::undo()
 {
     if (!FileOps::moveToTrash(path, &trashPath)) {
         trashPath.clear();
-        FileOps::reportErrors(tr("Deshacer: crear archivo"),
-                              {tr("No se pudo enviar a la papelera: %1").arg(path)});
+        FileOps::reportErrors(FileOps::tr("Deshacer: crear archivo"),
+                              {FileOps::tr("No se pudo enviar a la papelera: %1").arg(path)});
         setObsolete(true);
     }
 }
@@ -155,10 +164,10 @@ void DeleteCommand::undo()
     QStringList errors;
     for (auto it = trashed.crbegin(); it != trashed.crend(); ++it) {
         if (!FileOps::restoreFromTrash(it->second, it->first))
-            errors << tr("No se pudo recuperar de la papelera: %1").arg(it->first);
+            errors << FileOps::tr("No se pudo recuperar de la papelera: %1").arg(it->first);
     }
     trashed.clear();
-    FileOps::reportErrors(tr("Deshacer: eliminar"), errors);
+    FileOps::reportErrors(FileOps::tr("Deshacer: eliminar"), errors);
     if (!errors.isEmpty())
         setObsolete(true);
 }
@@ -196,7 +205,7 @@ void BatchRenameCommand::undo()
         qWarning().noquote() << "BatchRename::undo:" << e;
     // The renames rolled back: the items still carry their new names, so
     // the entry must not pass for undone.
-    FileOps::reportErrors(tr("Deshacer: renombrar"), errors);
+    FileOps::reportErrors(FileOps::tr("Deshacer: renombrar"), errors);
     setObsolete(true);
 }
 
@@ -221,7 +230,7 @@ void CopyCommand::redo()
         skipFirstRedo = false;
         return;
     }
-    const QString title = move ? tr("Rehacer: mover") : tr("Rehacer: copiar");
+    const QString title = move ? FileOps::tr("Rehacer: mover") : FileOps::tr("Rehacer: copiar");
     FileOps::runLongJob(title, [this](FileOps::OpContext* context) {
         result = move ? FileOps::runMove(transfers, context) : FileOps::runCopy(transfers, context);
     });
@@ -230,7 +239,7 @@ void CopyCommand::redo()
 
 void CopyCommand::undo()
 {
-    const QString title = move ? tr("Deshacer: mover") : tr("Deshacer: copiar");
+    const QString title = move ? FileOps::tr("Deshacer: mover") : FileOps::tr("Deshacer: copiar");
     QStringList errors;
     FileOps::runLongJob(title, [this, &errors](FileOps::OpContext*) {
         if (move)

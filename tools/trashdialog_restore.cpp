@@ -6,7 +6,6 @@
 #include "fs/fileops.h"
 #include "fs/fileopsui.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -22,11 +21,6 @@ struct Job {
 };
 
 enum Answer { kReplace = 0, kKeepBoth = 1, kRenamed = 2, kSkip = 3, kCancel = 4 };
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TrashDialog", text);
-}
 
 QString joined(const QString& folder, const QString& name)
 {
@@ -67,7 +61,7 @@ QString freeName(const QString& folder, const QString& name, bool isDir, const Q
 
 void warn(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Renombrar"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, TrashDialog::tr("Renombrar"), text, QMessageBox::Ok, parent);
     TrashDialog::runDialog(&box);
 }
 
@@ -76,15 +70,15 @@ int askConflict(QWidget* parent, const Trash::Item& item, const QString& folder,
                 const QList<Job>& jobs)
 {
     const QString name = item.displayName();
-    QMessageBox box(QMessageBox::Question, tr("Restaurar"),
-                    tr("Ya existe «%1» en esta carpeta.").arg(name) + QStringLiteral("\n\n")
-                        + tr("«Reemplazar» envía lo que hay ahí a la papelera."),
+    QMessageBox box(QMessageBox::Question, TrashDialog::tr("Restaurar"),
+                    TrashDialog::tr("Ya existe «%1» en esta carpeta.").arg(name) + QStringLiteral("\n\n")
+                        + TrashDialog::tr("«Reemplazar» envía lo que hay ahí a la papelera."),
                     QMessageBox::NoButton, parent);
-    QAbstractButton* replace = box.addButton(tr("Reemplazar"), QMessageBox::DestructiveRole);
-    QPushButton* keep = box.addButton(tr("Mantener ambos"), QMessageBox::AcceptRole);
-    QAbstractButton* rename = box.addButton(tr("Renombrar…"), QMessageBox::ActionRole);
-    QAbstractButton* skip = box.addButton(tr("Omitir"), QMessageBox::ActionRole);
-    QPushButton* cancel = box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
+    QAbstractButton* replace = box.addButton(TrashDialog::tr("Reemplazar"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(TrashDialog::tr("Mantener ambos"), QMessageBox::AcceptRole);
+    QAbstractButton* rename = box.addButton(TrashDialog::tr("Renombrar…"), QMessageBox::ActionRole);
+    QAbstractButton* skip = box.addButton(TrashDialog::tr("Omitir"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(TrashDialog::tr("Cancelar"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(cancel);
 
@@ -105,8 +99,8 @@ int askConflict(QWidget* parent, const Trash::Item& item, const QString& folder,
         QString proposal = freeName(folder, name, item.isDir, jobs);
         for (;;) {
             QInputDialog input(parent);
-            input.setWindowTitle(tr("Renombrar"));
-            input.setLabelText(tr("Nombre nuevo para «%1»:").arg(name));
+            input.setWindowTitle(TrashDialog::tr("Renombrar"));
+            input.setLabelText(TrashDialog::tr("Nombre nuevo para «%1»:").arg(name));
             input.setInputMode(QInputDialog::TextInput);
             input.setTextEchoMode(QLineEdit::Normal);
             input.setTextValue(proposal);
@@ -115,11 +109,11 @@ int askConflict(QWidget* parent, const Trash::Item& item, const QString& folder,
             const QString entered = input.textValue().trimmed();
             proposal = entered;
             if (!validName(entered)) {
-                warn(parent, tr("El nombre «%1» no es válido.").arg(entered));
+                warn(parent, TrashDialog::tr("El nombre «%1» no es válido.").arg(entered));
                 continue;
             }
             if (taken(joined(folder, entered), jobs)) {
-                warn(parent, tr("Ya existe «%1» en esta carpeta.").arg(entered));
+                warn(parent, TrashDialog::tr("Ya existe «%1» en esta carpeta.").arg(entered));
                 continue;
             }
             *target = joined(folder, entered);

@@ -112,13 +112,6 @@
     </message>
 </context>
 <context>
-    <name>BatchRenameCommand</name>
-    <message>
-        <source>Deshacer: renombrar</source>
-        <translation>Undo: rename</translation>
-    </message>
-</context>
-<context>
     <name>BatchRenameDialog</name>
     <message>
         <source>Renombrado por lotes (%1 archivos)</source>
@@ -234,36 +227,6 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
-    <name>CopyCommand</name>
-    <message>
-        <source>Rehacer: mover</source>
-        <translation>Redo: move</translation>
-    </message>
-    <message>
-        <source>Rehacer: copiar</source>
-        <translation>Redo: copy</translation>
-    </message>
-    <message>
-        <source>Deshacer: mover</source>
-        <translation>Undo: move</translation>
-    </message>
-    <message>
-        <source>Deshacer: copiar</source>
-        <translation>Undo: copy</translation>
-    </message>
-</context>
-<context>
-    <name>CreateFileCommand</name>
-    <message>
-        <source>Deshacer: crear archivo</source>
-        <translation>Undo: create file</translation>
-    </message>
-    <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Could not move to the trash: %1</translation>
-    </message>
-</context>
-<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>
@@ -276,17 +239,6 @@ If the file has no extension, “.{ext}” is left out.</translation>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
         <translation>Not everything could be given back.</translation>
-    </message>
-</context>
-<context>
-    <name>DeleteCommand</name>
-    <message>
-        <source>No se pudo recuperar de la papelera: %1</source>
-        <translation>Could not recover from the trash: %1</translation>
-    </message>
-    <message>
-        <source>Deshacer: eliminar</source>
-        <translation>Undo: delete</translation>
     </message>
 </context>
 <context>
@@ -359,9 +311,12 @@ If the file has no extension, “.{ext}” is left out.</translation>
         <source>Aceptar</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
-        <translation>%Ln item(s) with the same name already exist(s) in the target:</translation>
+        <translation>
+            <numerusform>%Ln item with the same name already exists in the target:</numerusform>
+            <numerusform>%Ln items with the same name already exist in the target:</numerusform>
+        </translation>
     </message>
     <message>
         <source>«Reemplazar» envía los existentes a la papelera.</source>
@@ -425,9 +380,12 @@ Replace it? The current file will be moved to the trash.</translation>
         <source>Eliminar</source>
         <translation>Delete</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
-        <translation>Could not move %Ln item(s) to the trash:</translation>
+        <translation>
+            <numerusform>Could not move %Ln item to the trash:</numerusform>
+            <numerusform>Could not move %Ln items to the trash:</numerusform>
+        </translation>
     </message>
     <message>
         <source>¿Eliminarlos definitivamente? Esta acción no se puede deshacer.</source>
@@ -441,9 +399,12 @@ Replace it? The current file will be moved to the trash.</translation>
         <source>¿Eliminar definitivamente «%1»?</source>
         <translation>Delete “%1” permanently?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation>Delete %Ln item(s) permanently?</translation>
+        <translation>
+            <numerusform>Delete %Ln item permanently?</numerusform>
+            <numerusform>Delete %Ln items permanently?</numerusform>
+        </translation>
     </message>
     <message>
         <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
@@ -453,13 +414,19 @@ Replace it? The current file will be moved to the trash.</translation>
         <source>Abrir</source>
         <translation>Open</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation>Open %Ln items at once?</translation>
+        <translation>
+            <numerusform>Open %Ln item at once?</numerusform>
+            <numerusform>Open %Ln items at once?</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>… y %Ln error(es) más</source>
-        <translation>… and %Ln more error(s)</translation>
+        <translation>
+            <numerusform>… and %Ln more error</numerusform>
+            <numerusform>… and %Ln more errors</numerusform>
+        </translation>
     </message>
     <message>
         <source>La operación terminó con errores:</source>
@@ -468,6 +435,70 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Trabajando…</source>
         <translation>Working…</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2».</source>
+        <translation>Could not rename “%1” to “%2”.</translation>
+    </message>
+    <message>
+        <source>Crear directorio</source>
+        <translation>Create folder</translation>
+    </message>
+    <message>
+        <source>Nombre de carpeta no válido: %1</source>
+        <translation>Invalid folder name: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1: %2</source>
+        <translation>Could not create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>No se eliminó la carpeta %1: ya no está vacía</source>
+        <translation>The folder %1 was not deleted: it is no longer empty</translation>
+    </message>
+    <message>
+        <source>Deshacer: crear directorio</source>
+        <translation>Undo: create folder</translation>
+    </message>
+    <message>
+        <source>Deshacer: crear archivo</source>
+        <translation>Undo: create file</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Could not move to the trash: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo recuperar de la papelera: %1</source>
+        <translation>Could not recover from the trash: %1</translation>
+    </message>
+    <message>
+        <source>Deshacer: eliminar</source>
+        <translation>Undo: delete</translation>
+    </message>
+    <message>
+        <source>Deshacer: renombrar</source>
+        <translation>Undo: rename</translation>
+    </message>
+    <message>
+        <source>Rehacer: mover</source>
+        <translation>Redo: move</translation>
+    </message>
+    <message>
+        <source>Rehacer: copiar</source>
+        <translation>Redo: copy</translation>
+    </message>
+    <message>
+        <source>Deshacer: mover</source>
+        <translation>Undo: move</translation>
+    </message>
+    <message>
+        <source>Deshacer: copiar</source>
+        <translation>Undo: copy</translation>
     </message>
 </context>
 <context>
@@ -1174,37 +1205,6 @@ Quit when they finish?</translation>
     </message>
 </context>
 <context>
-    <name>MkdirCommand</name>
-    <message>
-        <source>Crear directorio</source>
-        <translation>Create folder</translation>
-    </message>
-    <message>
-        <source>Nombre de carpeta no válido: %1</source>
-        <translation>Invalid folder name: %1</translation>
-    </message>
-    <message>
-        <source>Ya existe %1</source>
-        <translation>%1 already exists</translation>
-    </message>
-    <message>
-        <source>No se pudo crear la carpeta %1: %2</source>
-        <translation>Could not create the folder %1: %2</translation>
-    </message>
-    <message>
-        <source>No se eliminó la carpeta %1: ya no está vacía</source>
-        <translation>The folder %1 was not deleted: it is no longer empty</translation>
-    </message>
-    <message>
-        <source>No se pudo eliminar %1</source>
-        <translation>Could not delete %1</translation>
-    </message>
-    <message>
-        <source>Deshacer: crear directorio</source>
-        <translation>Undo: create folder</translation>
-    </message>
-</context>
-<context>
     <name>PlacesSidebar</name>
     <message>
         <source>Accesos</source>
@@ -1597,14 +1597,14 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
-    <name>RenameCommand</name>
+    <name>QUndoStack</name>
     <message>
-        <source>Renombrar</source>
-        <translation>Rename</translation>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation>Could not rename “%1” to “%2”.</translation>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1777,42 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
         <translation>Could not move “%1” to the trash; it was not replaced.</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Ya existe «%1» en esta carpeta.</source>
+        <translation>“%1” already exists in this folder.</translation>
+    </message>
+    <message>
+        <source>«Reemplazar» envía lo que hay ahí a la papelera.</source>
+        <translation>“Replace” moves what is there to the trash.</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
+        <translation>Keep both</translation>
+    </message>
+    <message>
+        <source>Renombrar…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Nombre nuevo para «%1»:</source>
+        <translation>New name for “%1”:</translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
+        <translation>The name “%1” is not valid.</translation>
     </message>
 </context>
 </TS>

@@ -112,13 +112,6 @@
     </message>
 </context>
 <context>
-    <name>BatchRenameCommand</name>
-    <message>
-        <source>Deshacer: renombrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>BatchRenameDialog</name>
     <message>
         <source>Renombrado por lotes (%1 archivos)</source>
@@ -235,36 +228,6 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
-    <name>CopyCommand</name>
-    <message>
-        <source>Rehacer: mover</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rehacer: copiar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deshacer: mover</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deshacer: copiar</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CreateFileCommand</name>
-    <message>
-        <source>Deshacer: crear archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo enviar a la papelera: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>
@@ -276,17 +239,6 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeleteCommand</name>
-    <message>
-        <source>No se pudo recuperar de la papelera: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deshacer: eliminar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -360,9 +312,13 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
         <source>Aceptar</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>«Reemplazar» envía los existentes a la papelera.</source>
@@ -425,9 +381,13 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
         <source>Eliminar</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>¿Eliminarlos definitivamente? Esta acción no se puede deshacer.</source>
@@ -441,9 +401,13 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
         <source>¿Eliminar definitivamente «%1»?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
@@ -453,13 +417,21 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
         <source>Abrir</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>… y %Ln error(es) más</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>La operación terminó con errores:</source>
@@ -467,6 +439,70 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message>
         <source>Trabajando…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crear directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre de carpeta no válido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se eliminó la carpeta %1: ya no está vacía</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: crear directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: crear archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo recuperar de la papelera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rehacer: mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rehacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: mover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deshacer: copiar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1176,37 +1212,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
 </context>
 <context>
-    <name>MkdirCommand</name>
-    <message>
-        <source>Crear directorio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre de carpeta no válido: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ya existe %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo crear la carpeta %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se eliminó la carpeta %1: ya no está vacía</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo eliminar %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deshacer: crear directorio</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PlacesSidebar</name>
     <message>
         <source>Accesos</source>
@@ -1595,13 +1600,13 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
 </context>
 <context>
-    <name>RenameCommand</name>
+    <name>QUndoStack</name>
     <message>
-        <source>Renombrar</source>
+        <source>Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
+        <source>Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1778,6 +1783,42 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe «%1» en esta carpeta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Reemplazar» envía lo que hay ahí a la papelera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre nuevo para «%1»:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre «%1» no es válido.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -108,6 +108,13 @@ private Q_SLOTS:
         QVERIFY(en.load(":/i18n/tzn_en"));
         QCOMPARE(en.translate("MainWindow", "&Archivo"), QStringLiteral("&File"));
         QCOMPARE(en.translate("PrefsDialog", "Modo nocturno"), QStringLiteral("Dark mode"));
+        // A plural text takes the form for its count.
+        QCoreApplication::installTranslator(&en);
+        const QString many = QCoreApplication::translate("FileOps", "… y %Ln error(es) más", nullptr, 3);
+        const QString one = QCoreApplication::translate("FileOps", "… y %Ln error(es) más", nullptr, 1);
+        QCoreApplication::removeTranslator(&en);
+        QCOMPARE(many, QStringLiteral("… and 3 more errors"));
+        QCOMPARE(one, QStringLiteral("… and 1 more error"));
         QTranslator fr;
         QVERIFY(fr.load(":/i18n/tzn_fr"));
         QCOMPARE(fr.translate("MainWindow", "&Archivo"), QString()); // the source shows
