@@ -65,32 +65,36 @@ bool validFolderName(const QString& name)
         && !name.contains(QChar(0));
 }
 
+// "Copiar a…" and "Mover a…": the active local panel's selection goes to a
+// folder the user chooses.
+void transferSelection(MainWindow* window, bool move)
+{
+    FilePanel* panel = window->activePanel();
+    if (!panel || panel->isRemote())
+        return;
+    const QStringList selection = panel->selectedFiles();
+    if (selection.isEmpty())
+        return;
+    const QString title = move ? MainWindow::tr("Mover a…") : MainWindow::tr("Copiar a…");
+    const QString folder = QFileDialog::getExistingDirectory(window, title, panel->currentPath());
+    if (folder.isEmpty())
+        return;
+    if (move)
+        FileOps::moveInteractive(window, selection, folder);
+    else
+        FileOps::copyInteractive(window, selection, folder);
+}
+
 } // namespace
 
 void MainWindow::onCopy()
 {
-    FilePanel* panel = m_active;
-    if (!panel || panel->isRemote())
-        return;
-    const QStringList selection = panel->selectedFiles();
-    if (selection.isEmpty())
-        return;
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Copiar a…"), panel->currentPath());
-    if (!folder.isEmpty())
-        FileOps::copyInteractive(this, selection, folder);
+    transferSelection(this, false);
 }
 
 void MainWindow::onMove()
 {
-    FilePanel* panel = m_active;
-    if (!panel || panel->isRemote())
-        return;
-    const QStringList selection = panel->selectedFiles();
-    if (selection.isEmpty())
-        return;
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Mover a…"), panel->currentPath());
-    if (!folder.isEmpty())
-        FileOps::moveInteractive(this, selection, folder);
+    transferSelection(this, true);
 }
 
 void MainWindow::onDelete()
