@@ -352,6 +352,19 @@ namespace {
 // Trashes through the undo history, then offers permanent deletion of what
 // the trash refused. Runs when no long job holds pushes back, so the
 // report is filled when it is read.
+// The warning that comes before anything is erased for good: "Eliminar
+// definitivamente" or "Cancelar", the latter the default and escape button.
+bool confirmErase(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QAbstractButton* erase = box.addButton(tr("Eliminar definitivamente"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == erase;
+}
+
 void trashAndOffer(QWidget* parent, const QStringList& paths)
 {
     const QString title = tr("Eliminar");
@@ -365,13 +378,7 @@ void trashAndOffer(QWidget* parent, const QStringList& paths)
     const QString text = tr("No se pudo enviar a la papelera %Ln elemento(s):", nullptr, int(refused.size()))
         + QStringLiteral("\n\n") + nameList(refused) + QStringLiteral("\n\n")
         + tr("¿Eliminarlos definitivamente? Esta acción no se puede deshacer.");
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    QAbstractButton* erase = box.addButton(tr("Eliminar definitivamente"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() != erase)
+    if (!confirmErase(parent, title, text))
         return;
     QStringList errors;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -407,15 +414,8 @@ void deletePermanentlyInteractive(QWidget* parent, const QStringList& paths)
     const QString question = rest.size() == 1
         ? tr("¿Eliminar definitivamente «%1»?").arg(QFileInfo(rest.first()).fileName())
         : tr("¿Eliminar definitivamente %Ln elemento(s)?", nullptr, int(rest.size()));
-    QMessageBox box(QMessageBox::Warning, title,
-                    question + QStringLiteral("\n\n") + tr("No pasa por la papelera: esta acción no se puede deshacer."),
-                    QMessageBox::NoButton, parent);
-    QAbstractButton* erase = box.addButton(tr("Eliminar definitivamente"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() != erase)
+    if (!confirmErase(parent, title,
+                      question + QStringLiteral("\n\n") + tr("No pasa por la papelera: esta acción no se puede deshacer.")))
         return;
     QStringList errors;
     runLongJob(title, [&rest, &errors](OpContext*) {
