@@ -199,7 +199,7 @@ void parseTiff(const ByteRangeReader& reader, Collector& collector)
     const QByteArray header = reader(0, 8);
     if (header.size() < 8)
         return;
-    Tiff tiff{reader, collector};
+    Tiff tiff{reader, collector, false, {}};
     if (header.startsWith("II") && le16(header, 2) == 42)
         tiff.little = true;
     else if (header.startsWith("MM") && be16(header, 2) == 42)
