@@ -227,6 +227,88 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>ConnectionLog</name>
+    <message>
+        <source>Nuevo intento de conexión: %1 %2</source>
+        <translation>New connection attempt: %1 %2</translation>
+    </message>
+    <message>
+        <source>Desconectado por el usuario</source>
+        <translation>Disconnected by the user</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión: %1</source>
+        <translation>The connection was lost: %1</translation>
+    </message>
+    <message>
+        <source>Conectando…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Conexión cerrada</source>
+        <translation>Connection closed</translation>
+    </message>
+    <message>
+        <source>Conexión cortada</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar</source>
+        <translation>Could not connect</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLogWindow</name>
+    <message>
+        <source>Eventos de la conexión</source>
+        <translation>Connection events</translation>
+    </message>
+    <message>
+        <source>¿Desea guardar la información del intento de conexión?</source>
+        <translation>Do you want to save the information of the connection attempt?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>No guardar</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Guardar los eventos de la conexión</source>
+        <translation>Save the connection events</translation>
+    </message>
+    <message>
+        <source>Registro (*.log);;Texto (*.txt)</source>
+        <translation>Log (*.log);;Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar: %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Guardar…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>
