@@ -324,6 +324,71 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>DiskUsage</name>
+    <message>
+        <source>%1
+%2 ocupado en disco (%3)</source>
+        <translation>%1
+%2 used on disk (%3)</translation>
+    </message>
+    <message>
+        <source>%1 ocupado en disco</source>
+        <translation>%1 used on disk</translation>
+    </message>
+    <message>
+        <source>%1
+ocupado en disco</source>
+        <translation>%1
+used on disk</translation>
+    </message>
+    <message>
+        <source>Permiso denegado</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se pudieron leer</source>
+        <translation>Folders that could not be read</translation>
+    </message>
+    <message>
+        <source>Lo que hay en estas carpetas no está sumado. El programa no pide permisos de administrador para leerlas.</source>
+        <translation>What these folders hold is not counted. The program does not ask for administrator rights to read them.</translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::Pie3D</name>
+    <message>
+        <source>Clic para ver qué ocupa el lugar</source>
+        <translation>Click to see what takes up the space</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::UsageBar</name>
+    <message>
+        <source>Ocupado</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Reservado</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3%</source>
+        <translation>%1: %2 — %3%</translation>
+    </message>
+</context>
+<context>
     <name>FileOps</name>
     <message>
         <source>No se pudo leer %1: %2</source>

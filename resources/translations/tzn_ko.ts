@@ -321,6 +321,69 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>DiskUsage</name>
+    <message>
+        <source>%1
+%2 ocupado en disco (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ocupado en disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+ocupado en disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permiso denegado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpetas que no se pudieron leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo que hay en estas carpetas no está sumado. El programa no pide permisos de administrador para leerlas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::Pie3D</name>
+    <message>
+        <source>Clic para ver qué ocupa el lugar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::UsageBar</name>
+    <message>
+        <source>Ocupado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileOps</name>
     <message>
         <source>No se pudo leer %1: %2</source>
