@@ -15,6 +15,9 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli
+  # documents made and checked by the preview and conversion tests
+  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
+  python3-docx python3-openpyxl python3-odf python3-reportlab qpdf poppler-utils
 )
 
 missing=()
