@@ -126,7 +126,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_dir = m_tree.dir(QStringLiteral("zips"));
-        QVERIFY(python(QString::fromLatin1(kFixtures), {m_dir}));
+        QVERIFY(python(QString::fromUtf8(kFixtures), {m_dir}));
     }
 
     void cases_data()
@@ -245,7 +245,7 @@ t = OpenDocumentText(); t.text.addElement(P(text='texto odf')); t.save(os.path.j
                                 QStringLiteral("tool.zip"), QStringLiteral("escrito.docx")};
         for (const QString& f : files) {
             const QString path = dir + QLatin1Char('/') + f;
-            const QJsonArray expected = QJsonDocument::fromJson(pythonOut(QString::fromLatin1(kListing), {path}).toUtf8()).array();
+            const QJsonArray expected = QJsonDocument::fromJson(pythonOut(QString::fromUtf8(kListing), {path}).toUtf8()).array();
             QVERIFY2(!expected.isEmpty(), qPrintable(f));
             const TznZipReader zip(path);
             const QStringList names = zip.fileNames();
