@@ -1,5 +1,7 @@
 #include "preview/docreader.h"
 
+#include "preview/htmlbudget_p.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -26,6 +28,8 @@ struct PlainText {
     QStringList cells;
     int depth = 0; // open tables
 
+    // Document text, within the same budget as the page.
+    void addText(QStringView t) { para += t.left(std::max<qsizetype>(0, kMaxHtmlChars - out.size() - para.size())); }
     void endParagraph()
     {
         const QString t = para.trimmed();
@@ -73,12 +77,6 @@ struct PlainText {
     }
 };
 
-// Character data cut to what the page may still take.
-QString budgeted(const QString& html, QStringView text)
-{
-    return text.left(std::max(0, int(kMaxHtmlChars - html.size()))).toString();
-}
-
 Result finish(QString& html, PlainText& plain)
 {
     html += kBodyClose;
@@ -102,9 +100,9 @@ Result fromDocxXml(const QByteArray& xml)
         const QXmlStreamReader::TokenType type = r.readNext();
         if (type == QXmlStreamReader::Characters) {
             if (text) {
-                const QString t = budgeted(html, r.text());
-                html += t.toHtmlEscaped();
-                plain.para += t;
+                const QStringView t = r.text().left(kMaxHtmlChars);
+                html += PreviewDetail::escapedWithin(t, kMaxHtmlChars - html.size());
+                plain.addText(t);
             }
             continue;
         }
@@ -232,10 +230,10 @@ Result fromOdfXml(const QByteArray& xml)
         const QXmlStreamReader::TokenType type = r.readNext();
         if (type == QXmlStreamReader::Characters) {
             if (paraDepth >= 1) {
-                QString t = budgeted(html, r.text());
+                QString t = r.text().left(kMaxHtmlChars).toString();
                 t.replace(kSpaces, QStringLiteral(" "));
-                html += t.toHtmlEscaped();
-                plain.para += t;
+                html += PreviewDetail::escapedWithin(t, kMaxHtmlChars - html.size());
+                plain.addText(t);
             }
             continue;
         }
@@ -289,7 +287,7 @@ Result fromOdfXml(const QByteArray& xml)
                 const int n = !ok ? 1 : std::clamp(asked, 1, 1024);
                 for (int i = 0; i < n; ++i)
                     html += QLatin1String("&nbsp;");
-                plain.para += QString(n, QLatin1Char(' '));
+                plain.addText(QString(n, QLatin1Char(' ')));
             }
         } else if (name == u"tab") {
             if (start) {

@@ -1,5 +1,7 @@
 #include "preview/xlsxhtml.h"
 
+#include "preview/htmlbudget_p.h"
+
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -41,8 +43,8 @@ QStringList readSharedStrings(const QByteArray& xml)
             }
             break;
         case QXmlStreamReader::Characters:
-            if (inText && current.size() < kMaxSharedChars)
-                current += r.text();
+            if (inText)
+                current += r.text().left(kMaxSharedChars - current.size());
             break;
         default:
             break;
@@ -80,9 +82,11 @@ QString xlsxToHtml(const QByteArray& sharedStringsXml, const QByteArray& sheetXm
     int expected = 1, rows = 0, cells = 0;
     QString type, value;
     bool full = false;
-    auto spend = [&](int cellCount) {
+    // Takes `cellCount` more cells and `chars` more characters from the
+    // budgets; false (and the reading stops) when they do not fit.
+    auto spend = [&](int cellCount, qsizetype chars) {
         cells += cellCount;
-        if (cells > kMaxCells || html.size() > kMaxChars)
+        if (cells > kMaxCells || html.size() + chars > kMaxChars)
             full = true;
         return !full;
     };
@@ -107,7 +111,7 @@ QString xlsxToHtml(const QByteArray& sharedStringsXml, const QByteArray& sheetXm
                 value.clear();
                 const int column = columnOf(r.attributes().value(QLatin1String("r")));
                 const int fillers = column == 0 ? 0 : std::max(0, column - expected);
-                if (!spend(fillers + 1))
+                if (!spend(fillers + 1, qsizetype(fillers + 1) * kEmptyCell.size()))
                     break;
                 for (int i = 0; i < fillers; ++i)
                     html += kEmptyCell;
@@ -118,8 +122,8 @@ QString xlsxToHtml(const QByteArray& sharedStringsXml, const QByteArray& sheetXm
                 inValue = true;
             }
         } else if (token == QXmlStreamReader::Characters) {
-            if (inValue && value.size() < kMaxChars)
-                value += r.text();
+            if (inValue)
+                value += r.text().left(kMaxChars - value.size());
         } else if (token == QXmlStreamReader::EndElement) {
             const QStringView name = r.name();
             if (name == u"v" || name == u"t") {
@@ -133,13 +137,13 @@ QString xlsxToHtml(const QByteArray& sharedStringsXml, const QByteArray& sheetXm
                 } else {
                     shown = value;
                 }
-                html += shown.left(std::max(0, int(kMaxChars - html.size()))).toHtmlEscaped();
+                html += PreviewDetail::escapedWithin(shown, kMaxChars - html.size());
                 html += QLatin1String("</td>");
                 value.clear();
                 type.clear();
                 inValue = false;
                 cellOpen = false;
-                if (!spend(0))
+                if (!spend(0, 0))
                     break;
             } else if (name == u"row") {
                 html += QLatin1String("</tr>");
