@@ -12,7 +12,7 @@ namespace PdfText {
 
 namespace {
 
-constexpr qsizetype kWindow = 1024;       // bytes before "stream" that stand for its dictionary
+constexpr qsizetype kWindow = 1024; // bytes before "stream" that may hold its dictionary
 constexpr qint64 kFirstChunk = 65536;
 
 // Inflated bytes of a Flate stream with the given window bits (-15 raw,
@@ -250,6 +250,29 @@ private:
 
 bool contains(QByteArrayView hay, const char* needle) { return hay.indexOf(QByteArrayView(needle)) >= 0; }
 
+// The bytes that stand for a stream's dictionary: the up to 1024 bytes
+// before its keyword, from its own "N G obj" when that lies among them, so
+// that neighbouring objects (the page objects naming their fonts, a font
+// descriptor) do not decide how the stream is read.
+QByteArrayView dictionaryWindow(const QByteArray& pdf, qsizetype keyword)
+{
+    const qsizetype from = std::max<qsizetype>(0, keyword - kWindow);
+    QByteArrayView window(pdf.constData() + from, keyword - from);
+    for (qsizetype at = window.lastIndexOf(QByteArrayView("obj")); at > 0; at = window.lastIndexOf(QByteArrayView("obj"), at - 1)) {
+        if (isSpace(uchar(window[at - 1])))
+            return window.sliced(at);
+    }
+    return window;
+}
+
+// Embedded font programs: Type 1 and TrueType ones carry /Length1, compact
+// and OpenType ones name their kind.
+bool isFontProgram(QByteArrayView dict)
+{
+    return contains(dict, "/Length1") || contains(dict, "/Type1C") || contains(dict, "/CIDFontType0C")
+           || contains(dict, "/OpenType");
+}
+
 QString extractPdfText(const QByteArray& pdf)
 {
     const qsizetype n = pdf.size();
@@ -278,20 +301,19 @@ QString extractPdfText(const QByteArray& pdf)
             --e;
         pos = endKeyword + 9;
 
-        const qsizetype from = std::max<qsizetype>(0, i - kWindow);
-        const QByteArrayView window(pdf.constData() + from, i - from);
+        const QByteArrayView window = dictionaryWindow(pdf, i);
         QByteArrayView content(pdf.constData() + s, e - s);
         QByteArray decoded;
         if (contains(window, "/Subtype") && (contains(window, "/Image") || contains(window, "/PS")))
             continue;
-        if (contains(window, "/Type") && contains(window, "/Font"))
+        if ((contains(window, "/Type") && contains(window, "/Font")) || isFontProgram(window))
             continue;
         if (contains(window, "/FlateDecode") || contains(window, "/Fl ")) {
             if (content.isEmpty())
                 continue;
-            const qint64 limit = std::min(kMaxInflatedBytes, kMaxInflatedBytes - inflated);
+            const qint64 limit = kMaxInflatedBytes - inflated;
             if (limit <= 0)
-                break;
+                continue;
             decoded = pdfInflateWith(content, -15, limit, inflated);
             if (decoded.isEmpty() && inflated < kMaxInflatedBytes)
                 decoded = pdfInflateWith(content, 15, kMaxInflatedBytes - inflated, inflated);

@@ -6,6 +6,11 @@
 // byte-order mark. It is the preview's text fallback for PDFs whose pages
 // cannot be drawn.
 //
+// A stream's kind is told from its dictionary, taken as the up to 1024 bytes
+// before its keyword, starting at its own "obj" keyword when that is among
+// them: images, PostScript, fonts, font programs and filters other than
+// Flate are skipped.
+//
 // Threads: a pure function over its input; any thread.
 //
 // Failures: none are reported; a file with nothing readable gives an empty
