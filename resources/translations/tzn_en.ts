@@ -242,6 +242,13 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>DocReader</name>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
     <name>FileOps</name>
     <message>
         <source>No se pudo leer %1: %2</source>

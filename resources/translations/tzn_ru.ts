@@ -243,6 +243,13 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>DocReader</name>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileOps</name>
     <message>
         <source>No se pudo leer %1: %2</source>
