@@ -55,7 +55,7 @@ void SshConnection::post(std::function<void(SshSession*)> call)
     }
 }
 
-void SshConnection::report(SshLog::Kind kind, const QString& text)
+void SshConnection::report(ConnectionLog::Kind kind, const QString& text)
 {
     post([kind, text](SshSession* session) { session->logLine(kind, text); });
 }
@@ -311,7 +311,7 @@ int SshConnection::ensureSftp(int lane, QString* error)
             return 1;
         m_openOwner = &l;
         if (lane == 0 && l.state == 0)
-            report(SshLog::Step, SshSession::tr("Abriendo el canal SFTP…"));
+            report(ConnectionLog::Step, SshSession::tr("Abriendo el canal SFTP…"));
         l.state = 1;
         l.sftp = libssh2_sftp_init(ssh);
         if (!l.sftp) {
@@ -328,7 +328,7 @@ int SshConnection::ensureSftp(int lane, QString* error)
             }
             l.state = 4;
             l.error = SshSession::tr("El servidor no ofrece SFTP: %1").arg(lastError());
-            report(SshLog::Error, l.error);
+            report(ConnectionLog::Error, l.error);
             *error = l.error;
             return 2;
         }
@@ -349,7 +349,7 @@ int SshConnection::ensureSftp(int lane, QString* error)
     if (length == LIBSSH2_ERROR_EAGAIN)
         return 1;
     home = length > 0 ? QString::fromUtf8(buffer, length) : QStringLiteral("/");
-    report(SshLog::Ok, SshSession::tr("Canal SFTP abierto; carpeta personal: %1").arg(home));
+    report(ConnectionLog::Ok, SshSession::tr("Canal SFTP abierto; carpeta personal: %1").arg(home));
     l.state = 3;
     return 0;
 }

@@ -21,7 +21,7 @@
 // releases. Tasks end exactly once: `step` returned 2, or `abort` was called.
 #pragma once
 
-#include "ssh/sshlog.h"
+#include "remote/connectionlog.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -177,7 +177,7 @@ private:
 
     // Queues `call` onto the session's thread when the session still exists.
     void post(std::function<void(SshSession*)> call);
-    void report(SshLog::Kind kind, const QString& text);
+    void report(ConnectionLog::Kind kind, const QString& text);
 
     std::shared_ptr<SshSessionLink> m_link;
     std::mutex m_socketMutex;

@@ -159,13 +159,13 @@ void SshConnection::open(quint64 generation, const SshConnection::Params& params
     libssh2_session_set_blocking(ssh, 1);
     libssh2_session_set_timeout(ssh, params.connectTimeoutMs > 0 ? params.connectTimeoutMs : 0);
 
-    report(SshLog::Step, SshSession::tr("Negociando la conexión SSH…"));
+    report(ConnectionLog::Step, SshSession::tr("Negociando la conexión SSH…"));
     if (libssh2_session_handshake(ssh, m_socket) != 0)
         return fail(SshSession::tr("Falló la negociación SSH: %1").arg(lastError()));
     const auto orUnknown = [](const char* text) {
         return text && *text ? QString::fromUtf8(text) : QStringLiteral("?");
     };
-    report(SshLog::Ok, SshSession::tr("Negociado con %1 (intercambio %2, cifrado %3)")
+    report(ConnectionLog::Ok, SshSession::tr("Negociado con %1 (intercambio %2, cifrado %3)")
                            .arg(orUnknown(libssh2_session_banner_get(ssh)),
                                 orUnknown(libssh2_session_methods(ssh, LIBSSH2_METHOD_KEX)),
                                 orUnknown(libssh2_session_methods(ssh, LIBSSH2_METHOD_CRYPT_CS))));
@@ -174,7 +174,7 @@ void SshConnection::open(quint64 generation, const SshConnection::Params& params
     QString fingerprint;
     const int known = checkHostKey(params, &keyType, &fingerprint, &error);
     if (!fingerprint.isEmpty())
-        report(SshLog::Info, SshSession::tr("Clave del servidor: %1 %2").arg(keyType, fingerprint));
+        report(ConnectionLog::Info, SshSession::tr("Clave del servidor: %1 %2").arg(keyType, fingerprint));
     if (known < 0)
         return fail(error);
     if (known == 0) {
@@ -184,9 +184,9 @@ void SshConnection::open(quint64 generation, const SshConnection::Params& params
         });
         return;
     }
-    report(SshLog::Ok, SshSession::tr("La clave del servidor es la conocida"));
+    report(ConnectionLog::Ok, SshSession::tr("La clave del servidor es la conocida"));
 
-    report(SshLog::Step, SshSession::tr("Autenticándose como %1…").arg(params.user));
+    report(ConnectionLog::Step, SshSession::tr("Autenticándose como %1…").arg(params.user));
     QString needKey;
     if (!authenticate(params, &needKey)) {
         if (needKey.isEmpty())
@@ -209,7 +209,7 @@ bool SshConnection::tcpConnect(const SshConnection::Params& params, QString* err
     const QString targetHost = via ? params.viaHost : params.host;
     const quint16 targetPort = via ? params.viaPort : params.port;
 
-    report(SshLog::Info, SshSession::tr("Buscando la dirección de %1…").arg(targetHost));
+    report(ConnectionLog::Info, SshSession::tr("Buscando la dirección de %1…").arg(targetHost));
     addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -234,7 +234,7 @@ bool SshConnection::tcpConnect(const SshConnection::Params& params, QString* err
         ::getnameinfo(address->ai_addr, address->ai_addrlen, host, sizeof host, nullptr, 0,
                       NI_NUMERICHOST);
         const QString addressText = QString::fromLatin1(host);
-        report(SshLog::Info, SshSession::tr("Abriendo la conexión TCP con %1, puerto %2…")
+        report(ConnectionLog::Info, SshSession::tr("Abriendo la conexión TCP con %1, puerto %2…")
                                  .arg(addressText)
                                  .arg(targetPort));
 
@@ -294,11 +294,11 @@ bool SshConnection::tcpConnect(const SshConnection::Params& params, QString* err
         if (outcome == Failed || outcome == TimedOut) {
             lastError = outcome == Failed ? socketErrorText(code)
                                           : SshSession::tr("Tiempo de espera agotado");
-            report(SshLog::Warning, QStringLiteral("%1: %2").arg(addressText, lastError));
+            report(ConnectionLog::Warning, QStringLiteral("%1: %2").arg(addressText, lastError));
             ::close(fd);
             continue;
         }
-        report(SshLog::Ok, SshSession::tr("Conexión TCP establecida con %1").arg(addressText));
+        report(ConnectionLog::Ok, SshSession::tr("Conexión TCP establecida con %1").arg(addressText));
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         ::freeaddrinfo(list);
         std::lock_guard<std::mutex> lock(m_socketMutex);
@@ -416,19 +416,19 @@ bool SshConnection::authenticate(const SshConnection::Params& params, QString* n
     const char* list = libssh2_userauth_list(ssh, user.constData(), unsigned(user.size()));
     if (!list) {
         if (libssh2_userauth_authenticated(ssh)) {
-            report(SshLog::Ok, SshSession::tr("El servidor no pidió autenticación"));
+            report(ConnectionLog::Ok, SshSession::tr("El servidor no pidió autenticación"));
             return true;
         }
         return false;
     }
     const QString methods = QString::fromUtf8(list);
-    report(SshLog::Info, SshSession::tr("El servidor acepta: %1")
+    report(ConnectionLog::Info, SshSession::tr("El servidor acepta: %1")
                              .arg(QString(methods).replace(QLatin1Char(','), QStringLiteral(", "))));
 
     if (methods.contains(QLatin1String("publickey"))) {
         if (LIBSSH2_AGENT* agent = libssh2_agent_init(ssh)) {
             if (libssh2_agent_connect(agent) == 0 && libssh2_agent_list_identities(agent) == 0) {
-                report(SshLog::Step, SshSession::tr("Probando las claves del agente SSH…"));
+                report(ConnectionLog::Step, SshSession::tr("Probando las claves del agente SSH…"));
                 libssh2_agent_publickey* identity = nullptr;
                 libssh2_agent_publickey* previous = nullptr;
                 while (libssh2_agent_get_identity(agent, &identity, previous) == 0) {
@@ -440,7 +440,7 @@ bool SshConnection::authenticate(const SshConnection::Params& params, QString* n
             }
             libssh2_agent_free(agent);
             if (libssh2_userauth_authenticated(ssh)) {
-                report(SshLog::Ok, SshSession::tr("Autenticado con una clave del agente SSH"));
+                report(ConnectionLog::Ok, SshSession::tr("Autenticado con una clave del agente SSH"));
                 return true;
             }
         }
@@ -477,7 +477,7 @@ bool SshConnection::tryKeyFile(const SshConnection::Params& params, const QStrin
     if (!params.password.isEmpty() && params.password != params.passphrase)
         passphrases << params.password;
 
-    report(SshLog::Step, SshSession::tr("Probando la clave %1…").arg(nativePath(path)));
+    report(ConnectionLog::Step, SshSession::tr("Probando la clave %1…").arg(nativePath(path)));
     for (const QString& passphrase : std::as_const(passphrases)) {
         QByteArray secret = passphrase.toUtf8();
         const int rc = libssh2_userauth_publickey_fromfile_ex(
@@ -486,18 +486,18 @@ bool SshConnection::tryKeyFile(const SshConnection::Params& params, const QStrin
             secret.constData());
         wipe(secret);
         if (rc == 0) {
-            report(SshLog::Ok, SshSession::tr("Autenticado con la clave %1").arg(nativePath(path)));
+            report(ConnectionLog::Ok, SshSession::tr("Autenticado con la clave %1").arg(nativePath(path)));
             return true;
         }
         // Only an unreadable key file (a wrong passphrase) is worth another
         // passphrase; any other failure is the server refusing this key.
         if (libssh2_session_last_errno(ssh) != LIBSSH2_ERROR_FILE) {
-            report(SshLog::Warning, SshSession::tr("El servidor no aceptó esa clave"));
+            report(ConnectionLog::Warning, SshSession::tr("El servidor no aceptó esa clave"));
             return false;
         }
     }
     if (encrypted) {
-        report(SshLog::Warning,
+        report(ConnectionLog::Warning,
                SshSession::tr("La clave está protegida y ninguna frase de paso la abrió"));
         if (needPassphraseFor->isEmpty())
             *needPassphraseFor = path;
@@ -508,34 +508,34 @@ bool SshConnection::tryKeyFile(const SshConnection::Params& params, const QStrin
 bool SshConnection::tryPassword(const SshConnection::Params& params, const QString& methods)
 {
     if (params.password.isEmpty()) {
-        report(SshLog::Info, SshSession::tr("No hay contraseña para probar"));
+        report(ConnectionLog::Info, SshSession::tr("No hay contraseña para probar"));
         return false;
     }
     const QByteArray user = params.user.toUtf8();
     if (methods.contains(QLatin1String("password"))) {
-        report(SshLog::Step, SshSession::tr("Probando la contraseña…"));
+        report(ConnectionLog::Step, SshSession::tr("Probando la contraseña…"));
         QByteArray secret = params.password.toUtf8();
         const int rc = libssh2_userauth_password_ex(ssh, user.constData(), unsigned(user.size()),
                                                     secret.constData(), unsigned(secret.size()),
                                                     nullptr);
         wipe(secret);
         if (rc == 0) {
-            report(SshLog::Ok, SshSession::tr("Autenticado con la contraseña"));
+            report(ConnectionLog::Ok, SshSession::tr("Autenticado con la contraseña"));
             return true;
         }
-        report(SshLog::Warning, SshSession::tr("El servidor no aceptó la contraseña"));
+        report(ConnectionLog::Warning, SshSession::tr("El servidor no aceptó la contraseña"));
     }
     if (methods.contains(QLatin1String("keyboard-interactive"))) {
-        report(SshLog::Step, SshSession::tr("Probando la contraseña por teclado interactivo…"));
+        report(ConnectionLog::Step, SshSession::tr("Probando la contraseña por teclado interactivo…"));
         m_kbdintPassword = params.password.toUtf8();
         const int rc = libssh2_userauth_keyboard_interactive_ex(
             ssh, user.constData(), unsigned(user.size()), kbdintAnswer);
         wipe(m_kbdintPassword);
         if (rc == 0) {
-            report(SshLog::Ok, SshSession::tr("Autenticado por teclado interactivo"));
+            report(ConnectionLog::Ok, SshSession::tr("Autenticado por teclado interactivo"));
             return true;
         }
-        report(SshLog::Warning, SshSession::tr("El servidor no aceptó la contraseña"));
+        report(ConnectionLog::Warning, SshSession::tr("El servidor no aceptó la contraseña"));
     }
     return false;
 }

@@ -88,7 +88,7 @@ void SshSession::reopen()
 
 void SshSession::start()
 {
-    logLine(SshLog::Step, tr("Conectando con %1@%2:%3…").arg(m_user, m_host).arg(m_port));
+    logLine(ConnectionLog::Step, tr("Conectando con %1@%2:%3…").arg(m_user, m_host).arg(m_port));
     m_state = Connecting;
     ++m_generation;
     m_connection->liveGeneration.exchange(m_generation);
@@ -212,7 +212,7 @@ void SshSession::onOpened(quint64 generation)
     m_state = Open;
     if (m_jumpTunnel)
         m_jumpTunnel->stop();
-    logLine(SshLog::Ok, tr("Conectado a %1@%2:%3").arg(m_user, m_host).arg(m_port));
+    logLine(ConnectionLog::Ok, tr("Conectado a %1@%2:%3").arg(m_user, m_host).arg(m_port));
     logConnected();
     const QList<std::shared_ptr<SshTask>> tasks = std::exchange(m_waiting, {});
     SshConnection* connection = m_connection;
@@ -246,7 +246,7 @@ void SshSession::onHostKeyUnknown(quint64 generation, const QString& keyType,
         return;
     m_state = AwaitingUser;
     m_pendingHostKey = fingerprint;
-    logLine(SshLog::Warning, tr("Servidor desconocido: se pide al usuario que confirme su clave"));
+    logLine(ConnectionLog::Warning, tr("Servidor desconocido: se pide al usuario que confirme su clave"));
     Q_EMIT hostKeyConfirmationNeeded(hostText(), keyType, fingerprint);
 }
 
@@ -256,7 +256,7 @@ void SshSession::onPassphraseNeeded(quint64 generation, const QString& keyFile)
         return;
     m_state = AwaitingUser;
     m_pendingKeyFile = keyFile;
-    logLine(SshLog::Warning, tr("La clave %1 está protegida: se pide la frase de paso")
+    logLine(ConnectionLog::Warning, tr("La clave %1 está protegida: se pide la frase de paso")
                                  .arg(QDir::toNativeSeparators(keyFile)));
     Q_EMIT passphraseNeeded(keyFile, !m_passphrase.isEmpty());
 }
@@ -266,7 +266,7 @@ void SshSession::acceptHostKey()
     if (m_pendingHostKey.isEmpty())
         return;
     m_acceptedHostKey = std::exchange(m_pendingHostKey, QString());
-    logLine(SshLog::Info, tr("El usuario aceptó la clave del servidor"));
+    logLine(ConnectionLog::Info, tr("El usuario aceptó la clave del servidor"));
     start();
 }
 
@@ -284,7 +284,7 @@ void SshSession::providePassphrase(const QString& passphrase)
         return;
     m_pendingKeyFile.clear();
     m_passphrase = passphrase;
-    logLine(SshLog::Info, tr("Se ingresó la frase de paso"));
+    logLine(ConnectionLog::Info, tr("Se ingresó la frase de paso"));
     start();
 }
 
@@ -296,22 +296,26 @@ void SshSession::cancelPassphrase()
     failOpen(tr("Conexión cancelada: falta la frase de paso de la clave"));
 }
 
-void SshSession::logLine(SshLog::Kind kind, const QString& text)
+void SshSession::logLine(ConnectionLog::Kind kind, const QString& text)
 {
-    Q_UNUSED(kind);
-    Q_UNUSED(text);
+    if (log)
+        log->add(kind, text);
 }
 
 void SshSession::logFailed(const QString& message)
 {
-    Q_UNUSED(message);
+    if (log)
+        log->markFailed(message);
 }
 
 void SshSession::logLost(const QString& reason)
 {
-    Q_UNUSED(reason);
+    if (log)
+        log->markLost(reason);
 }
 
 void SshSession::logConnected()
 {
+    if (log)
+        log->setState(ConnectionLog::Connected);
 }

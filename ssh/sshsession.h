@@ -20,7 +20,7 @@
 // bounded wait and then left to end on its own.
 #pragma once
 
-#include "ssh/sshlog.h"
+#include "remote/connectionlog.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -44,6 +44,9 @@ public:
     explicit SshSession(QObject* parent = nullptr);
     ~SshSession() override;
 
+    // The connection-events log the session writes to; set by the owner,
+    // null means no logging. It may be deleted at any time.
+    QPointer<ConnectionLog> log;
     // The folder of the default keys and of "known_hosts"; ~/.ssh at first.
     QString sshDir;
     // The session of a jump server, or null for a direct connection.
@@ -109,8 +112,8 @@ private:
     void onHostKeyUnknown(quint64 generation, const QString& keyType, const QString& fingerprint);
     void onPassphraseNeeded(quint64 generation, const QString& keyFile);
 
-    // Connection-log writing (GUI thread).
-    void logLine(SshLog::Kind kind, const QString& text);
+    // Connection-log writing (GUI thread); each checks that the log exists.
+    void logLine(ConnectionLog::Kind kind, const QString& text);
     void logFailed(const QString& message);
     void logLost(const QString& reason);
     void logConnected();

@@ -3,6 +3,7 @@
 // sshd with a key the current user logs in with.
 #pragma once
 
+#include "remote/connectionlog.h"
 #include "ssh/sshconnection.h"
 #include "ssh/sshsession.h"
 
@@ -27,6 +28,17 @@ inline QString currentUser()
 {
     const passwd* entry = ::getpwuid(::geteuid());
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+// The texts of a log's lines, oldest first; with a kind, only those.
+inline QStringList lineTexts(const ConnectionLog& log, int kind = -1)
+{
+    QStringList texts;
+    for (const ConnectionLog::Line& line : log.lines()) {
+        if (kind < 0 || line.kind == kind)
+            texts << line.text;
+    }
+    return texts;
 }
 
 // Events written by tasks on the worker thread, read by the test.
@@ -136,6 +148,8 @@ struct Server {
 
     bool start(const SshdServer::Options& options = SshdServer::Options())
     {
+        // The user's own agent stays out: only the agent test starts one.
+        qunsetenv("SSH_AUTH_SOCK");
         clientDir = client.dir(QStringLiteral("ssh"));
         const QString key = clientDir + QStringLiteral("/id_ed25519");
         return SshTools::makeKey(key, {QStringLiteral("-t"), QStringLiteral("ed25519")})

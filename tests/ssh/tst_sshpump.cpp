@@ -185,6 +185,8 @@ private Q_SLOTS:
         QVERIFY(relay.isValid());
         Journal journal; // outlives the session, whose tasks write to it
         SshSession session;
+        ConnectionLog log(QStringLiteral("SSH/SFTP"), QStringLiteral("relay"));
+        session.log = &log;
         prepare(session, m_server);
         session.setTimeouts(15000, 1500);
         QVERIFY(openAsMe(session, relay.port()));
@@ -199,6 +201,10 @@ private Q_SLOTS:
         session.submit(waiting);
         if (waitsOnServer) {
             QVERIFY(lost.wait(20000));
+            QCOMPARE(log.state(), ConnectionLog::Lost);
+            QCOMPARE(lineTexts(log, ConnectionLog::Error),
+                     QStringList {QStringLiteral("Se cortó la conexión: Se perdió la conexión: "
+                                                 "el servidor no responde")});
             QCOMPARE(lost.first().first().toString(),
                      QStringLiteral("Se perdió la conexión: el servidor no responde"));
             QCOMPARE(journal.count(QStringLiteral(
@@ -262,6 +268,8 @@ private Q_SLOTS:
         QVERIFY2(bare.start(options), qPrintable(bare.sshd.error()));
         Journal journal; // outlives the session, whose tasks write to it
         SshSession session;
+        ConnectionLog log(QStringLiteral("SSH/SFTP"), QStringLiteral("sin-sftp"));
+        session.log = &log;
         prepare(session, bare);
         QVERIFY(openAsMe(session, bare.sshd.port()));
 
@@ -284,6 +292,12 @@ private Q_SLOTS:
         QVERIFY(TestWait::until([&] { return plain->stepped > before + 10; }, 20000));
         QCOMPARE(session.state(), SshSession::Open);
         plain->cancelled = true;
+        // One line for the lane, however many tasks it turned away.
+        const QStringList errors = lineTexts(log, ConnectionLog::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QStringLiteral("El servidor no ofrece SFTP: ")),
+                 qPrintable(errors.first()));
+        QCOMPARE(lineTexts(log).filter(QStringLiteral("Abriendo el canal SFTP")).size(), 1);
     }
 
 private:
