@@ -489,9 +489,10 @@ bool SshConnection::tryKeyFile(const SshConnection::Params& params, const QStrin
             report(ConnectionLog::Ok, SshSession::tr("Autenticado con la clave %1").arg(nativePath(path)));
             return true;
         }
-        // Only an unreadable key file (a wrong passphrase) is worth another
-        // passphrase; any other failure is the server refusing this key.
-        if (libssh2_session_last_errno(ssh) != LIBSSH2_ERROR_FILE) {
+        // The key could not be read or could not sign with this passphrase:
+        // try the next one. Anything else is the server refusing the key.
+        const int code = libssh2_session_last_errno(ssh);
+        if (code != LIBSSH2_ERROR_FILE && code != LIBSSH2_ERROR_PUBLICKEY_UNVERIFIED) {
             report(ConnectionLog::Warning, SshSession::tr("El servidor no aceptó esa clave"));
             return false;
         }

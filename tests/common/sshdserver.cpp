@@ -237,6 +237,12 @@ bool SshdServer::authorize(const QString& publicKeyFile)
     return keys.write(line + '\n') == line.size() + 1;
 }
 
+void SshdServer::clearAuthorized()
+{
+    QFile keys(authorizedKeys());
+    keys.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
 QString SshdServer::log() const
 {
     QFile file(m_dir.filePath(QStringLiteral("sshd.log")));

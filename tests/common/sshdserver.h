@@ -44,8 +44,10 @@ public:
     QString folder() const { return m_dir.path(); }
     QString hostKey() const { return m_dir.filePath(QStringLiteral("hostkey")); }
     QString authorizedKeys() const { return m_dir.filePath(QStringLiteral("authorized_keys")); }
-    // Appends a public key file's line to the authorized keys.
+    // Appends a public key file's line to the authorized keys; sshd reads
+    // them at each login, so changes need no restart.
     bool authorize(const QString& publicKeyFile);
+    void clearAuthorized();
     QString log() const;
     QString error() const { return m_error; }
 
