@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <sys/prctl.h>
@@ -192,6 +191,10 @@ bool SshdServer::launch()
         QFile::remove(program);
         QFile::link(kSshd, program);
     }
+    // Ready when this sshd says it listens: a probe connection could reach
+    // another program that took the port first.
+    const QString listening = QStringLiteral("Server listening on 127.0.0.1 port %1.").arg(m_port);
+    const int before = log().count(listening);
     m_process.start(program, {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
                               configFile});
     if (!m_process.waitForStarted(30000)) {
@@ -201,17 +204,14 @@ bool SshdServer::launch()
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kReadyLimitMs) {
-        if (m_process.state() != QProcess::Running) {
+        if (log().count(listening) > before)
+            return true;
+        if (m_process.state() != QProcess::Running || m_process.waitForFinished(50)) {
             m_error = QStringLiteral("sshd ended: %1").arg(log());
             return false;
         }
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, m_port);
-        if (probe.waitForConnected(1000) && m_process.state() == QProcess::Running)
-            return true;
-        m_process.waitForFinished(100); // lets a failed start be seen
     }
-    m_error = QStringLiteral("sshd did not answer: %1").arg(log());
+    m_error = QStringLiteral("sshd did not start listening: %1").arg(log());
     stop();
     return false;
 }
