@@ -292,7 +292,10 @@ private Q_SLOTS:
         QVERIFY(TestWait::until([&] { return plain->stepped > before + 10; }, 20000));
         QCOMPARE(session.state(), SshSession::Open);
         plain->cancelled = true;
-        // One line for the lane, however many tasks it turned away.
+        // One line for the lane, however many tasks it turned away. The line
+        // was posted before the tasks were turned away.
+        QVERIFY(TestWait::until([&] { return !lineTexts(log, ConnectionLog::Error).isEmpty(); }));
+        QCoreApplication::processEvents();
         const QStringList errors = lineTexts(log, ConnectionLog::Error);
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().startsWith(QStringLiteral("El servidor no ofrece SFTP: ")),
