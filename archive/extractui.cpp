@@ -40,9 +40,9 @@ constexpr int kLabelWidth = 380;
 constexpr int kListedClashes = 10;
 constexpr int kBarMaximum = 1000;
 
-QString tr(const char* text, int n = -1)
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("ExtractUi", text, nullptr, n);
+    return QCoreApplication::translate("ExtractUi", text, disambiguation, n);
 }
 
 // One extraction request, shared by its pending steps; GUI thread only.
@@ -229,7 +229,7 @@ void extractIntoSubfolder(const JobPtr& job, const QString& archive)
 Answer askAboutClashes(const JobPtr& job, const QList<Clash>& clashes)
 {
     QMessageBox box(QMessageBox::Question, tr("Extraer"),
-                    tr("En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:", int(clashes.size())),
+                    tr("En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:", nullptr, int(clashes.size())),
                     QMessageBox::NoButton, job->parent);
     QStringList lines;
     for (int i = 0; i < clashes.size() && i < kListedClashes; ++i)
