@@ -424,6 +424,13 @@ used on disk</translation>
     </message>
 </context>
 <context>
+    <name>DocReader</name>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
     <name>ExtractUi</name>
     <message>
         <source>Extraer</source>
