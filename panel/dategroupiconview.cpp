@@ -477,11 +477,16 @@ void DateGroupIconView::setPath(const QString& folder)
 {
     if (folder == m_path && widget())
         return;
+
+    // A watch on a folder of many entries costs the kernel a walk over them
+    // when it is added or removed: the folder watched already stays so.
     const QStringList watched = watcher->directories();
-    if (!watched.isEmpty())
-        watcher->removePaths(watched);
-    if (!folder.isEmpty())
-        watcher->addPath(folder);
+    if (watched != (folder.isEmpty() ? QStringList() : QStringList{folder})) {
+        if (!watched.isEmpty())
+            watcher->removePaths(watched);
+        if (!folder.isEmpty())
+            watcher->addPath(folder);
+    }
     m_path = folder;
     rebuild();
 }
