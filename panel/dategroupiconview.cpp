@@ -107,6 +107,19 @@ QFont boldOf(QFont font)
     return font;
 }
 
+// A copy of `font` with a private part of its own, for another thread:
+// copies share the record where font engines are cached, and two threads
+// measuring through one record would keep replacing each other's engines.
+// Changing a property is what gives a copy its own record.
+QFont unshared(const QFont& font)
+{
+    QFont copy = font;
+    const bool kerning = copy.kerning();
+    copy.setKerning(!kerning);
+    copy.setKerning(kerning);
+    return copy;
+}
+
 // Big containers are freed on the pool: dropping 100,000 names costs the
 // GUI thread several milliseconds.
 template <typename T>
@@ -555,7 +568,7 @@ void DateGroupIconView::rebuild()
     listingRunning = true;
     const QString folder = m_path;
     const QDate day = today();
-    const QFont f = font();
+    const QFont f = unshared(font());
     const int nameWidth = currentColumnWidth - kNameMargin;
     const std::shared_ptr<std::atomic<quint64>> latest = latestListing;
     QPointer<DateGroupIconView> self(this);
@@ -997,7 +1010,7 @@ void DateGroupIconView::startMeasuring()
     const quint64 generation = latestMeasure->fetch_add(1) + 1;
     const QVector<Entry> shown = entries; // shared, read on the pool
     const int nameWidth = currentColumnWidth - kNameMargin;
-    const QFont f = font();
+    const QFont f = unshared(font());
     const std::shared_ptr<std::atomic<quint64>> latest = latestMeasure;
     QPointer<DateGroupIconView> self(this);
     QThreadPool::globalInstance()->start([=] {
