@@ -98,9 +98,10 @@ public:
 
     bool prepareParent(const QString& path);
     void makeDir(const QString& path, uint mode);
-    // Writes beside the target and renames into place only when `fill`
-    // succeeded, so an existing file is never left half overwritten and no
-    // partial file stays behind.
+    // Creates the file exclusively, or, when something is at the target,
+    // writes beside it and renames into place only when `fill` succeeded, so
+    // an existing file is never truncated or left half overwritten; a failed
+    // or cancelled file leaves nothing behind.
     bool writeFile(const QString& path, uint mode, const QDateTime& time,
                    const std::function<bool(QFileDevice&)>& fill);
     // A file this run wrote (hard links copy only those).
@@ -121,13 +122,10 @@ private:
     Resolver m_resolver;
     QString m_destination;
     QSet<QString> m_seenTopLevel;
+    QSet<QString> m_checkedFolders; // found inside the destination this run
     QList<QPair<QString, uint>> m_pendingDirs;
     QSet<QString> m_written;
 };
-
-// Permissions of an extracted item: owner read/write always (and execute for
-// folders), the rest from the stored mode; never setuid and friends.
-QFileDevice::Permissions permissionsFor(uint mode, bool folder);
 
 // ---- ZIP reader ----
 struct ZipEntry {

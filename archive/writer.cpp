@@ -1,15 +1,22 @@
 // Places every item an extraction creates. The writer is the one guard
 // between archive names and the file system: names are normalised, parents
 // are checked by their real (canonical) location before anything is made,
-// links found at a target are removed rather than followed, and files are
-// written beside their target and renamed into place only when complete.
+// and links found at a target are replaced rather than followed. A file is
+// created exclusively under its own name when nothing is there; when
+// something is, it is written beside the target under a hidden name and
+// renamed over it only when complete, so nothing that was there is ever
+// truncated or left half overwritten. As with unzip and tar, nothing is
+// synced to disk except a file that replaces something the run did not write.
 #include "archive/archive_p.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Archive {
 namespace Detail {
@@ -22,22 +29,39 @@ bool lexists(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-} // namespace
-
-QFileDevice::Permissions permissionsFor(uint mode, bool folder)
+QString errnoText(int error)
 {
-    QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                 | QFileDevice::ReadUser | QFileDevice::WriteUser;
-    if (folder || (mode & 0100))
-        p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
-    if (mode & 040) p |= QFileDevice::ReadGroup;
-    if (mode & 020) p |= QFileDevice::WriteGroup;
-    if (mode & 010) p |= QFileDevice::ExeGroup;
-    if (mode & 04) p |= QFileDevice::ReadOther;
-    if (mode & 02) p |= QFileDevice::WriteOther;
-    if (mode & 01) p |= QFileDevice::ExeOther;
-    return p;
+    return QString::fromLocal8Bit(std::strerror(error));
 }
+
+// Mode bits of an extracted item: owner read/write always (and execute for
+// folders), the rest from the stored mode; never setuid and friends.
+mode_t modeBits(uint mode, bool folder)
+{
+    mode_t bits = (mode & 0777) | 0600;
+    if (folder)
+        bits |= 0100;
+    return bits;
+}
+
+// Opens a hidden file beside `target` (same folder, so that a rename can
+// put it in place), created exclusively. Returns the descriptor and sets
+// `temp`, or -1 with errno set.
+int openBeside(const QByteArray& target, QByteArray& temp)
+{
+    const int slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1);
+    const QByteArray name = target.mid(slash + 1);
+    temp = folder + '.' + name + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0 && errno == ENAMETOOLONG) {
+        temp = folder + ".tzn-parcial.XXXXXX";
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    }
+    return fd;
+}
+
+} // namespace
 
 Writer::Writer(FileOps::OpContext* ctx, Result* result, const Resolver& resolver,
                const QString& destination)
@@ -108,7 +132,14 @@ QString Writer::relative(const QString& path) const
 
 bool Writer::prepareParent(const QString& path)
 {
-    const QString parent = QFileInfo(path).absolutePath();
+    // Targets are built as destination + '/' + relative path, so the
+    // parent is the text before the last slash.
+    const QString parent = path.left(path.lastIndexOf(QLatin1Char('/')));
+    // A folder already found inside the destination stays so for the run:
+    // the writer makes no links and never puts anything else in a folder's
+    // place, so each folder is checked once, not once per file.
+    if (m_checkedFolders.contains(parent))
+        return true;
     // Check the deepest level that already exists before making anything:
     // a linked folder under the destination must not let even an empty
     // folder be made outside it.
@@ -133,8 +164,7 @@ bool Writer::prepareParent(const QString& path)
         m_result->errors << msgOutside(relative(path));
         return false;
     }
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
+    m_checkedFolders.insert(parent);
     return true;
 }
 
@@ -144,6 +174,9 @@ void Writer::makeDir(const QString& path, uint mode)
         return;
     const QFileInfo info(path);
     if (!info.isDir() || info.isSymLink()) {
+        // A link at the target is replaced, never followed.
+        if (info.isSymLink())
+            QFile::remove(path);
         if (!QDir().mkdir(path)) {
             m_result->errors << msgCannotMakeFolder(path);
             return;
@@ -157,25 +190,53 @@ bool Writer::writeFile(const QString& path, uint mode, const QDateTime& time,
 {
     if (!prepareParent(path))
         return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        m_result->errors << msgCannotWrite(path, out.errorString());
+    const QByteArray native = QFile::encodeName(path);
+    QByteArray temp; // empty while writing under the final name
+    // O_EXCL also refuses a link at the target, so no link is followed.
+    int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST)
+        fd = openBeside(native, temp);
+    if (fd < 0) {
+        m_result->errors << msgCannotWrite(path, errnoText(errno));
         return false;
     }
-    if (!fill(out)) {
-        out.cancelWriting();
+    const QByteArray& written = temp.isEmpty() ? native : temp;
+    QFile out;
+    bool ok = out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    QString why;
+    if (ok) {
+        ok = fill(out);
+        if (ok && time.isValid())
+            out.setFileTime(time, QFileDevice::FileModificationTime);
+        out.close();
+    } else {
+        why = out.errorString();
+    }
+    if (ok && ::fchmod(fd, modeBits(mode, false)) != 0) {
+        ok = false;
+        why = errnoText(errno);
+    }
+    // Something the run did not make is replaced: its new content must be
+    // on disk before the rename, or a crash could leave neither version.
+    if (ok && !temp.isEmpty() && !m_written.contains(path) && ::fdatasync(fd) != 0) {
+        ok = false;
+        why = errnoText(errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = errnoText(errno);
+    }
+    if (ok && !temp.isEmpty() && ::rename(temp.constData(), native.constData()) != 0) {
+        ok = false;
+        why = errnoText(errno);
+    }
+    if (!ok) {
+        // Only what this call created goes: a new file, or the hidden one.
+        ::unlink(written.constData());
+        if (!why.isEmpty())
+            m_result->errors << msgCannotWrite(path, why);
         return false;
     }
-    // Buffered bytes must reach the file before its time is set, or the
-    // write at commit would stamp it again.
-    out.flush();
-    if (time.isValid())
-        out.setFileTime(time, QFileDevice::FileModificationTime);
-    if (!out.commit()) {
-        m_result->errors << msgCannotWrite(path, out.errorString());
-        return false;
-    }
-    QFile::setPermissions(path, permissionsFor(mode, false));
     m_written.insert(path);
     return true;
 }
@@ -188,7 +249,7 @@ void Writer::applyFolderPermissions()
         // permissions would go to whatever the link names.
         if (QFileInfo(path).isSymLink())
             continue;
-        QFile::setPermissions(path, permissionsFor(m_pendingDirs.at(i).second, true));
+        ::chmod(QFile::encodeName(path).constData(), modeBits(m_pendingDirs.at(i).second, true));
     }
     m_pendingDirs.clear();
 }

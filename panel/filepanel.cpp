@@ -406,6 +406,16 @@ void FilePanel::buildViews()
         view->setDefaultDropAction(Qt::MoveAction);
         view->setAcceptDrops(true);
     }
+    // A reset (another folder, or a change too big to merge row by row)
+    // puts the views back at the model's top level, whose only row is the
+    // folder itself: point them at the folder again. Connected after
+    // setModel, so this runs after the views' own reset.
+    connect(fileModel, &QAbstractItemModel::modelReset, this, [this] {
+        const QModelIndex root = fileModel->index(fileModel->rootPath());
+        for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(detailsView), static_cast<QAbstractItemView*>(listView)})
+            if (view->model() == fileModel)
+                view->setRootIndex(root);
+    });
     dateView = new DateGroupIconView(this);
     viewStack = new QStackedWidget(this);
     viewStack->addWidget(detailsView);

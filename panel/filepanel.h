@@ -221,6 +221,8 @@ private:
 
     // filepanel_selection.cpp: selection and activation.
     QAbstractItemView* activeView() const { return currentView(); }
+    // `paths` less the shown folder and the folders above it.
+    QStringList withoutShownFolder(QStringList paths) const;
     int selectionSize(qint64* bytes) const;
     void applyPendingSelection();
     bool markHit(QAbstractItemView* view, const QPoint& pos, QModelIndex* hit) const;

@@ -98,7 +98,7 @@ void FilePanel::showContextMenu(const QPoint& pos)
     if (remoteMode && index.isValid() && index.column() != 0)
         index = index.siblingAtColumn(0);
     QString path;
-    if (index.isValid()) {
+    if (index.isValid() && !withoutShownFolder({fileModel->filePath(index)}).isEmpty()) {
         path = remoteMode ? index.data(Qt::UserRole).toString() : fileModel->filePath(index);
         if (!view->selectionModel()->isSelected(index))
             view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

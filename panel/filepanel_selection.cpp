@@ -51,7 +51,7 @@ QAbstractItemView* FilePanel::currentView() const
 QStringList FilePanel::selectedFiles() const
 {
     if (viewMode == 3)
-        return dateView->selectedFiles();
+        return withoutShownFolder(dateView->selectedFiles());
     QModelIndexList indexes;
     if (viewMode == 0) {
         indexes = detailsView->selectionModel()->selectedRows(0);
@@ -65,7 +65,19 @@ QStringList FilePanel::selectedFiles() const
     out.reserve(indexes.size());
     for (const QModelIndex& index : indexes)
         out << (remoteMode ? index.data(Qt::UserRole).toString() : fileModel->filePath(index));
-    return out;
+    return withoutShownFolder(out);
+}
+
+// The panel's own folder, or one above it, is never an item of its
+// selection: trashing or erasing "the selection" must not take the folder
+// being shown with everything in it.
+QStringList FilePanel::withoutShownFolder(QStringList paths) const
+{
+    const QString folder = remoteMode ? QString() : QDir::cleanPath(currentPath());
+    if (folder.isEmpty())
+        return paths;
+    paths.removeIf([&folder](const QString& p) { return !p.isEmpty() && FileOps::isInside(folder, QDir::cleanPath(p)); });
+    return paths;
 }
 
 void FilePanel::selectAll()

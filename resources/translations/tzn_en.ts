@@ -227,6 +227,88 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>ConnectionLog</name>
+    <message>
+        <source>Nuevo intento de conexión: %1 %2</source>
+        <translation>New connection attempt: %1 %2</translation>
+    </message>
+    <message>
+        <source>Desconectado por el usuario</source>
+        <translation>Disconnected by the user</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión: %1</source>
+        <translation>The connection was lost: %1</translation>
+    </message>
+    <message>
+        <source>Conectando…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Conexión cerrada</source>
+        <translation>Connection closed</translation>
+    </message>
+    <message>
+        <source>Conexión cortada</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar</source>
+        <translation>Could not connect</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLogWindow</name>
+    <message>
+        <source>Eventos de la conexión</source>
+        <translation>Connection events</translation>
+    </message>
+    <message>
+        <source>¿Desea guardar la información del intento de conexión?</source>
+        <translation>Do you want to save the information of the connection attempt?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>No guardar</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Guardar los eventos de la conexión</source>
+        <translation>Save the connection events</translation>
+    </message>
+    <message>
+        <source>Registro (*.log);;Texto (*.txt)</source>
+        <translation>Log (*.log);;Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar: %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Guardar…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>DateGroupIconView</name>
     <message>
         <source>Hoy</source>
@@ -254,6 +336,71 @@ If the file has no extension, “.{ext}” is left out.</translation>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
         <translation>Not everything could be given back.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage</name>
+    <message>
+        <source>%1
+%2 ocupado en disco (%3)</source>
+        <translation>%1
+%2 used on disk (%3)</translation>
+    </message>
+    <message>
+        <source>%1 ocupado en disco</source>
+        <translation>%1 used on disk</translation>
+    </message>
+    <message>
+        <source>%1
+ocupado en disco</source>
+        <translation>%1
+used on disk</translation>
+    </message>
+    <message>
+        <source>Permiso denegado</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Carpetas que no se pudieron leer</source>
+        <translation>Folders that could not be read</translation>
+    </message>
+    <message>
+        <source>Lo que hay en estas carpetas no está sumado. El programa no pide permisos de administrador para leerlas.</source>
+        <translation>What these folders hold is not counted. The program does not ask for administrator rights to read them.</translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::Pie3D</name>
+    <message>
+        <source>Clic para ver qué ocupa el lugar</source>
+        <translation>Click to see what takes up the space</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::UsageBar</name>
+    <message>
+        <source>Ocupado</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Reservado</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3%</source>
+        <translation>%1: %2 — %3%</translation>
     </message>
 </context>
 <context>

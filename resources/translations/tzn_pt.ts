@@ -226,6 +226,88 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>ConnectionLog</name>
+    <message>
+        <source>Nuevo intento de conexión: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconectado por el usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectando…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión cerrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión cortada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionLogWindow</name>
+    <message>
+        <source>Eventos de la conexión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Desea guardar la información del intento de conexión?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No guardar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar los eventos de la conexión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registro (*.log);;Texto (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateGroupIconView</name>
     <message>
         <source>Hoy</source>
@@ -252,6 +334,69 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage</name>
+    <message>
+        <source>%1
+%2 ocupado en disco (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ocupado en disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+ocupado en disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permiso denegado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpetas que no se pudieron leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo que hay en estas carpetas no está sumado. El programa no pide permisos de administrador para leerlas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::Pie3D</name>
+    <message>
+        <source>Clic para ver qué ocupa el lugar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::UsageBar</name>
+    <message>
+        <source>Ocupado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Archive;
 using namespace ArchiveTools;
@@ -237,6 +238,10 @@ private Q_SLOTS:
         TempTree t;
         const QString dest = t.dir(QStringLiteral("out"));
         t.file(QStringLiteral("out/igual.txt"), "viejo");
+        // A second name of the same file outside: writing in place would
+        // change it too.
+        QVERIFY(::link(QFile::encodeName(dest + "/igual.txt").constData(),
+                       QFile::encodeName(t.path(QStringLiteral("otro-nombre.txt"))).constData()) == 0);
         t.file(QStringLiteral("out/roto.txt"), "original del usuario");
         t.dir(QStringLiteral("out/carpeta"));
         QFile::setPermissions(dest + "/carpeta", QFileDevice::Permissions(0x7700)); // 0700
@@ -255,6 +260,7 @@ open(sys.argv[1], 'wb').write(d)
         const Result r = extract(zip, dest);
         QCOMPARE(r.errors, QStringList{"roto.txt: el contenido no coincide con su suma de control."});
         QCOMPARE(readFile(dest + "/igual.txt"), QByteArray("nuevo"));
+        QCOMPARE(readFile(t.path(QStringLiteral("otro-nombre.txt"))), QByteArray("viejo"));
         QCOMPARE(modeOf(dest + "/carpeta"), 0755u);
         // A replacement that fails leaves the user's file as it was.
         QCOMPARE(readFile(dest + "/roto.txt"), QByteArray("original del usuario"));

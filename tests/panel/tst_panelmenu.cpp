@@ -243,6 +243,39 @@ private Q_SLOTS:
         QCOMPARE(f.panel.selectedFiles(), QStringList{f.path(QStringLiteral("c.txt"))}); // left as it was
     }
 
+    // Should a view ever show the panel's own folder as a row (it did once,
+    // after a reset of the model), that row is no item: a right-click on it
+    // gets the background menu, never trash, erase or rename.
+    void shownFolderRowGetsTheBackgroundMenu_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("details") << 0;
+        QTest::newRow("list") << 1;
+        QTest::newRow("icons") << 2;
+    }
+
+    void shownFolderRowGetsTheBackgroundMenu()
+    {
+        QFETCH(int, mode);
+        Fixture f;
+        QVERIFY(f.ok);
+        f.panel.setViewMode(mode);
+        QAbstractItemView* view = f.panel.currentView();
+        view->setRootIndex(QModelIndex()); // the model's top level: the folder's own row
+        const QModelIndex own = f.x.model()->index(f.folder);
+        QCOMPARE(view->model()->rowCount(QModelIndex()), 1);
+        QCOMPARE(view->model()->index(0, 0), own);
+        const QRect r = view->visualRect(own);
+        QVERIFY(r.isValid());
+        MenuProbe probe(QStringLiteral("Enviar a la papelera"));
+        f.x.showContextMenu(r.center());
+        QVERIFY(probe.seen);
+        QVERIFY(!probe.triggered);
+        QCOMPARE(probe.entries.mid(0, kTail.size()), kTail);
+        QVERIFY(QFileInfo(f.folder).isDir());
+        QCOMPARE(f.panel.selectedFiles(), QStringList());
+    }
+
     void placesFolderMenu()
     {
         Fixture f;

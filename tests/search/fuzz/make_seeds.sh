@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Writes a seed corpus for fuzz_metadata into the folder given (default
+# ./corpus): small files of every recognised kind, made by the real tools
+# (ImageMagick, exiftool, ffmpeg, flac, oggenc, mutagen, python-docx,
+# Python's zipfile) with metadata in them.
+set -euo pipefail
+out=$(realpath -m "${1:-corpus}")
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+q=(-q -overwrite_original)
+convert -size 8x8 xc:red a.jpg
+exiftool "${q[@]}" -Make=M -Model=X -UserComment=uc -XPTitle=xp -IPTC:Keywords=k1 -IPTC:Keywords=k2 \
+  -XMP-dc:Title=t -XMP-dc:Subject=s -Comment=c a.jpg
+convert -size 8x8 xc:blue -define png:exclude-chunks=date,time b.png
+exiftool "${q[@]}" -PNG:Author=A -IFD0:Model=D -XMP-dc:Creator=B b.png
+exiftool "${q[@]}" -z -PNG:Comment="$(printf 'zz %.0s' {1..30})" -PNG:Title="ƒ ƒ ƒ" b.png
+convert -size 8x8 xc:red -define tiff:endian=msb -compress none c.tif
+exiftool "${q[@]}" -Make=T -XPTitle=x c.tif
+convert -size 8x8 xc:green d.webp
+exiftool "${q[@]}" -Make=W -XMP-dc:Title=w d.webp
+ffmpeg -v error -y -f lavfi -i anullsrc=r=8000:cl=mono -t 0.05 -fflags +bitexact s.wav
+ffmpeg -v error -y -i s.wav -metadata title=T -metadata artist=A -fflags +bitexact e.wav
+ffmpeg -v error -y -i s.wav -c:a libmp3lame -b:a 8k -fflags +bitexact f.mp3
+/usr/bin/python3 - <<'PY'
+import shutil
+from mutagen.id3 import ID3, TIT2, TPE1, TXXX, COMM, USLT
+t = ID3()
+t.add(TIT2(encoding=0, text=['t'])); t.add(TPE1(encoding=1, text=['a', 'b']))
+t.add(TXXX(encoding=3, desc='d', text=['v'])); t.add(COMM(encoding=1, lang='eng', desc='', text=['c']))
+t.add(USLT(encoding=2, lang='eng', desc='', text='l'))
+shutil.copy('f.mp3', 'g.mp3')
+t.save('f.mp3', v2_version=3, v1=2); t.save('g.mp3', v2_version=4, v1=0)
+PY
+flac -s -f --tag=TITLE=t --tag=ARTIST=a -o h.flac s.wav
+oggenc -Q -t t -a a -o i.ogg s.wav
+ffmpeg -v error -y -i s.wav -c:a libopus -metadata title=o -fflags +bitexact j.opus
+ffmpeg -v error -y -i s.wav -c:a aac -b:a 16k -metadata title=m -fflags +bitexact k.m4a
+/usr/bin/python3 -c "
+from mutagen.mp4 import MP4, MP4FreeForm
+f = MP4('k.m4a'); f['----:com.apple.iTunes:x'] = [MP4FreeForm(b'v')]; f.save()"
+ffmpeg -v error -y -f lavfi -i color=c=red:s=8x8:d=0.04 -c:v mpeg4 -metadata title=q -fflags +bitexact l.mov
+/usr/bin/python3 - <<'PY'
+import zipfile, docx
+d = docx.Document(); d.core_properties.title = 't'; d.core_properties.author = 'a'; d.save('m.docx')
+with zipfile.ZipFile('n.epub', 'w') as z:
+    z.writestr('mimetype', 'application/epub+zip')
+    z.writestr('META-INF/container.xml', '<container/>')
+    z.writestr('OEBPS/content.opf', '<package><metadata><title>t</title></metadata></package>')
+with zipfile.ZipFile('o.odt', 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('meta.xml', '<m xmlns:x="u"><x:t a="b">v</x:t></m>')
+PY
+# The docx is big (thumbnail, styles): keep only what the reader looks at.
+/usr/bin/python3 - <<'PY'
+import zipfile
+with zipfile.ZipFile('m.docx') as s, zipfile.ZipFile('p.docx', 'w', zipfile.ZIP_DEFLATED) as d:
+    for n in s.namelist():
+        if n.startswith('docProps/') and n.endswith('.xml'):
+            d.writestr(n, s.read(n))
+PY
+rm m.docx s.wav
+for f in *; do cp "$f" "$out/seed-$f"; done
