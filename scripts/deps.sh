@@ -18,6 +18,8 @@ packages=(
   # files with embedded metadata made and cross-checked by the metadata tests
   libimage-exiftool-perl libarchive-zip-perl ffmpeg python3-mutagen flac vorbis-tools python3-docx
   python3-olefile qpdf libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
+  # documents made and checked by the preview and conversion tests
+  python3-openpyxl python3-odf python3-reportlab poppler-utils
 )
 
 missing=()

@@ -404,6 +404,13 @@ used on disk</translation>
     </message>
 </context>
 <context>
+    <name>DocReader</name>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
     <name>FileOps</name>
     <message>
         <source>No se pudo leer %1: %2</source>

@@ -401,6 +401,13 @@ ocupado en disco</source>
     </message>
 </context>
 <context>
+    <name>DocReader</name>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileOps</name>
     <message>
         <source>No se pudo leer %1: %2</source>

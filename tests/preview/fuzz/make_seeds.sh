@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Writes a seed corpus for fuzz_docs into the folder given (default ./corpus):
+# packages and parts made by Python's writers (zipfile, python-docx, openpyxl,
+# odfpy, reportlab), each prefixed with the mode byte the target expects.
+set -euo pipefail
+out=${1:-corpus}
+mkdir -p "$out"
+/usr/bin/python3 - "$out" <<'PY'
+import io, os, sys, zipfile, zlib, struct
+import docx, openpyxl
+from odf.opendocument import OpenDocumentText, OpenDocumentSpreadsheet, OpenDocumentPresentation
+from odf.text import P, H, Span
+from odf.table import Table, TableRow, TableCell
+from odf.draw import Page, Frame, TextBox
+from odf.style import MasterPage, PageLayout
+from reportlab.pdfgen import canvas
+from reportlab import rl_config
+out = sys.argv[1]
+def seed(name, mode, data):
+    open(os.path.join(out, name), 'wb').write(bytes([mode]) + data)
+def saved(doc):
+    b = io.BytesIO(); doc.save(b); return b.getvalue()
+
+d = docx.Document(); d.add_heading('Título', 1)
+p = d.add_paragraph('uno '); p.add_run('dos').bold = True; p.add_run('\ttres').italic = True
+t = d.add_table(rows=2, cols=2); t.cell(0, 0).text = 'a'; t.cell(1, 1).text = 'b'
+docx_bytes = saved(d)
+seed('docx', 0, docx_bytes)
+seed('document.xml', 1, zipfile.ZipFile(io.BytesIO(docx_bytes)).read('word/document.xml'))
+
+wb = openpyxl.Workbook(); s = wb.active
+s['A1'] = 'x'; s['C1'] = 'y'; s['B2'] = 3.5; s['XFD3'] = 'fin'; s['A4'] = '=B2*2'
+xlsx = saved(wb)
+seed('xlsx', 0, xlsx)
+z = zipfile.ZipFile(io.BytesIO(xlsx))
+shared = z.read('xl/sharedStrings.xml') if 'xl/sharedStrings.xml' in z.namelist() else (
+    b'<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>uno</t></si>'
+    b'<si><r><t>Hel</t></r><r><t>lo</t></r></si></sst>')
+seed('sheet.xml', 3, shared + b'\0' + z.read('xl/worksheets/sheet1.xml'))
+
+o = OpenDocumentText(); o.text.addElement(H(outlinelevel=2, text='Encabezado'))
+o.text.addElement(P(text='texto   con   espacios'))
+odt = saved(o)
+seed('odt', 0, odt)
+seed('content.xml', 2, zipfile.ZipFile(io.BytesIO(odt)).read('content.xml'))
+sp = OpenDocumentSpreadsheet(); tb = Table(name='H'); tr = TableRow()
+for v in ('1', '2'):
+    tc = TableCell(); tc.addElement(P(text=v)); tr.addElement(tc)
+tb.addElement(tr); sp.spreadsheet.addElement(tb)
+seed('ods', 0, saved(sp))
+
+def png(w, h, rgb):
+    raw = b''.join(b'\x00' + bytes(rgb) * w for _ in range(h))
+    def chunk(t, d): return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b''))
+ns = ('xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" '
+      'xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main" '
+      'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"')
+slide = ('<p:sld %s><p:cSld><p:bg><p:bgPr><a:solidFill><a:srgbClr val="336699"/></a:solidFill>'
+         '<a:blipFill><a:blip r:embed="rId2"/></a:blipFill></p:bgPr></p:bg><p:spTree>'
+         '<p:pic><p:blipFill><a:blip r:embed="rId1"/></p:blipFill><p:spPr><a:xfrm><a:off x="100" y="200"/>'
+         '<a:ext cx="3000000" cy="2000000"/></a:xfrm></p:spPr></p:pic>'
+         '<p:sp><p:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="9000000" cy="3000000"/></a:xfrm></p:spPr><p:txBody>'
+         '<a:p><a:r><a:rPr sz="2400" b="1"/><a:t>Hola</a:t></a:r><a:r><a:t>mundo\ncon salto</a:t></a:r></a:p>'
+         '</p:txBody></p:sp></p:spTree></p:cSld></p:sld>') % ns
+rels = ('<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="../media/image1.png"/>'
+        '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media\\image2.png"/>'
+        '</Relationships>')
+b = io.BytesIO()
+with zipfile.ZipFile(b, 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('ppt/presentation.xml', '<p:presentation %s><p:sldSz cx="12192000" cy="6858000"/></p:presentation>' % ns)
+    z.writestr('ppt/slides/slide1.xml', slide)
+    z.writestr('ppt/slides/_rels/slide1.xml.rels', rels)
+    z.writestr('ppt/media/image1.png', png(4, 3, (200, 10, 10)))
+    z.writestr('ppt/slides/media/image2.png', png(2, 2, (10, 200, 10)))
+seed('pptx', 0, b.getvalue())
+seed('slide.xml', 5, slide.encode())
+seed('memory-zip', 6, docx_bytes)
+
+for name, compress in (('plain.pdf', 0), ('flate.pdf', 1)):
+    rl_config.useA85 = 0
+    pb = io.BytesIO(); c = canvas.Canvas(pb, pageCompression=compress)
+    c.drawString(72, 720, 'Hola (mundo) \\ café'); c.showPage(); c.save()
+    seed(name, 4, pb.getvalue())
+seed('tiny.pdf', 4, b'%PDF-1.4\n1 0 obj\n<< >>\nstream\nBT [(a) 120 (b)] TJ <FEFF0041> Tj (x\\101) Tj ET\nendstream\nendobj\n')
+PY
+echo "seeds in $out: $(ls "$out" | wc -l)"
