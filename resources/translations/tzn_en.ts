@@ -277,7 +277,7 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
     <message>
         <source>No guardar</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -1816,6 +1816,204 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
         <translation>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>Conexión cerrada</source>
+        <translation>Connection closed</translation>
+    </message>
+    <message>
+        <source>Error de conexión SSH</source>
+        <translation>SSH connection error</translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: %1</source>
+        <translation>The connection was lost: %1</translation>
+    </message>
+    <message>
+        <source>el servidor cerró el canal</source>
+        <translation>the server closed the channel</translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: el servidor no responde</source>
+        <translation>The connection was lost: the server does not respond</translation>
+    </message>
+    <message>
+        <source>Abriendo el canal SFTP…</source>
+        <translation>Opening the SFTP channel…</translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece SFTP: %1</source>
+        <translation>The server does not offer SFTP: %1</translation>
+    </message>
+    <message>
+        <source>Canal SFTP abierto; carpeta personal: %1</source>
+        <translation>SFTP channel open; home folder: %1</translation>
+    </message>
+    <message>
+        <source>Negociando la conexión SSH…</source>
+        <translation>Negotiating the SSH connection…</translation>
+    </message>
+    <message>
+        <source>Falló la negociación SSH: %1</source>
+        <translation>SSH negotiation failed: %1</translation>
+    </message>
+    <message>
+        <source>Negociado con %1 (intercambio %2, cifrado %3)</source>
+        <translation>Negotiated with %1 (key exchange %2, cipher %3)</translation>
+    </message>
+    <message>
+        <source>Clave del servidor: %1 %2</source>
+        <translation>Server key: %1 %2</translation>
+    </message>
+    <message>
+        <source>La clave del servidor es la conocida</source>
+        <translation>The server key is the known one</translation>
+    </message>
+    <message>
+        <source>Autenticándose como %1…</source>
+        <translation>Authenticating as %1…</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
+        <translation>Access denied: the server accepted no key and not the password</translation>
+    </message>
+    <message>
+        <source>Buscando la dirección de %1…</source>
+        <translation>Looking up the address of %1…</translation>
+    </message>
+    <message>
+        <source>No se pudo resolver el servidor %1: %2</source>
+        <translation>Could not resolve the server %1: %2</translation>
+    </message>
+    <message>
+        <source>Abriendo la conexión TCP con %1, puerto %2…</source>
+        <translation>Opening the TCP connection to %1, port %2…</translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Conexión TCP establecida con %1</source>
+        <translation>TCP connection established with %1</translation>
+    </message>
+    <message>
+        <source>No se pudo llegar a %1:%2 por el servidor intermedio: %3</source>
+        <translation>Could not reach %1:%2 through the jump server: %3</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1:%2: %3</source>
+        <translation>Could not connect to %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>El servidor no presentó una clave válida</source>
+        <translation>The server did not present a valid key</translation>
+    </message>
+    <message>
+        <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+    </message>
+    <message>
+        <source>El servidor no pidió autenticación</source>
+        <translation>The server asked for no authentication</translation>
+    </message>
+    <message>
+        <source>El servidor acepta: %1</source>
+        <translation>The server accepts: %1</translation>
+    </message>
+    <message>
+        <source>Probando las claves del agente SSH…</source>
+        <translation>Trying the SSH agent's keys…</translation>
+    </message>
+    <message>
+        <source>Autenticado con una clave del agente SSH</source>
+        <translation>Authenticated with a key of the SSH agent</translation>
+    </message>
+    <message>
+        <source>Probando la clave %1…</source>
+        <translation>Trying the key %1…</translation>
+    </message>
+    <message>
+        <source>Autenticado con la clave %1</source>
+        <translation>Authenticated with the key %1</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó esa clave</source>
+        <translation>The server did not accept that key</translation>
+    </message>
+    <message>
+        <source>La clave está protegida y ninguna frase de paso la abrió</source>
+        <translation>The key is protected and no passphrase opened it</translation>
+    </message>
+    <message>
+        <source>No hay contraseña para probar</source>
+        <translation>There is no password to try</translation>
+    </message>
+    <message>
+        <source>Probando la contraseña…</source>
+        <translation>Trying the password…</translation>
+    </message>
+    <message>
+        <source>Autenticado con la contraseña</source>
+        <translation>Authenticated with the password</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña</source>
+        <translation>The server did not accept the password</translation>
+    </message>
+    <message>
+        <source>Probando la contraseña por teclado interactivo…</source>
+        <translation>Trying the password by keyboard-interactive…</translation>
+    </message>
+    <message>
+        <source>Autenticado por teclado interactivo</source>
+        <translation>Authenticated by keyboard-interactive</translation>
+    </message>
+    <message>
+        <source>Conectando con %1@%2:%3…</source>
+        <translation>Connecting to %1@%2:%3…</translation>
+    </message>
+    <message>
+        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
+        <translation>Routes through a jump server are not available yet</translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2:%3</source>
+        <translation>Connected to %1@%2:%3</translation>
+    </message>
+    <message>
+        <source>Servidor desconocido: se pide al usuario que confirme su clave</source>
+        <translation>Unknown server: the user is asked to confirm its key</translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida: se pide la frase de paso</source>
+        <translation>The key %1 is protected: asking for the passphrase</translation>
+    </message>
+    <message>
+        <source>El usuario aceptó la clave del servidor</source>
+        <translation>The user accepted the server key</translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: no se aceptó la clave del servidor</source>
+        <translation>Connection cancelled: the server key was not accepted</translation>
+    </message>
+    <message>
+        <source>Se ingresó la frase de paso</source>
+        <translation>The passphrase was entered</translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation>Connection cancelled: the key's passphrase is missing</translation>
+    </message>
+</context>
+<context>
+    <name>SshTunnel</name>
+    <message>
+        <source>El reenvío de puertos todavía no está disponible</source>
+        <translation>Port forwarding is not available yet</translation>
     </message>
 </context>
 <context>
