@@ -227,6 +227,41 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>Compress::Job</name>
+    <message>
+        <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
+        <translation>7-Zip, which the program uses to create archives, was not found. Reinstall the program.</translation>
+    </message>
+    <message>
+        <source>No hay nada que comprimir.</source>
+        <translation>There is nothing to compress.</translation>
+    </message>
+    <message>
+        <source>Formato de compresión desconocido: %1</source>
+        <translation>Unknown compression format: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar 7-Zip (%1).</source>
+        <translation>Could not run 7-Zip (%1).</translation>
+    </message>
+    <message>
+        <source>7-Zip terminó con el código %1.</source>
+        <translation>7-Zip ended with code %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar %1.</source>
+        <translation>Could not replace %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1.</source>
+        <translation>Could not save %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido.</source>
+        <translation>Could not create the archive.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
@@ -408,6 +443,48 @@ used on disk</translation>
     <message>
         <source>Diapositiva %1</source>
         <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractUi</name>
+    <message>
+        <source>Extraer</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <source>Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; Edición → Deshacer lo manda a la papelera.</source>
+        <translation>The extraction was cancelled. What was extracted until then stayed in the folder; Edit → Undo sends it to the trash.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:</source>
+        <translation>
+            <numerusform>%Ln item with the same name already exists in the folder:</numerusform>
+            <numerusform>%Ln items with the same name already exist in the folder:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  … y %1 más</source>
+        <translation>  … and %1 more</translation>
+    </message>
+    <message>
+        <source>Extraer en una subcarpeta</source>
+        <translation>Extract into a subfolder</translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
+        <translation>Keep both</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1041,44 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Listando %1…</source>
         <translation>Listing %1…</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>archive</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation>Name of the resulting archive:</translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation>Compressing %1…</translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
+        <translation>Could not create the archive:
+%1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
