@@ -7,6 +7,7 @@
 // disk usage, the remote commands and administrator mode.
 #include "panel/filepanel.h"
 
+#include "archive/compress.h"
 #include "archive/extractui.h"
 #include "convert/newdocuments.h"
 #include "fs/fileopsui.h"
@@ -15,7 +16,10 @@
 #include "tools/renamedialog.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -98,6 +102,63 @@ void FilePanel::extractItems(const QStringList& archives, const QString& folder,
                        });
 }
 
+void FilePanel::compressItems(const QStringList& items, const QString& format, const QString& folder)
+{
+    if (items.isEmpty())
+        return;
+    const QString suggested =
+        (items.size() == 1 ? QFileInfo(items.first()).completeBaseName() : tr("archivo")) + QLatin1Char('.') + format;
+    bool ok = false;
+    QString name = QInputDialog::getText(this, tr("Comprimir"), tr("Nombre del archivo resultante:"),
+                                         QLineEdit::Normal, suggested, &ok);
+    if (!ok || name.isEmpty())
+        return;
+    if (!name.endsWith(QLatin1Char('.') + format))
+        name += QLatin1Char('.') + format;
+    const QString output = QDir(folder).filePath(name);
+    if (FileOps::exists(output)) {
+        // The panel may go while the question is open; the box goes with it.
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, tr("Comprimir"),
+                                                    tr("Ya existe «%1». ¿Reemplazarlo?").arg(name),
+                                                    QMessageBox::NoButton, this);
+        QAbstractButton* replace = box->addButton(tr("Reemplazar"), QMessageBox::AcceptRole);
+        box->setDefaultButton(box->addButton(tr("Cancelar"), QMessageBox::RejectRole));
+        box->exec();
+        const bool replaceChosen = box && box->clickedButton() == replace;
+        delete box;
+        if (!replaceChosen)
+            return;
+    }
+    statusLabel->setText(tr("Comprimiendo %1…").arg(name));
+    const QString sevenZip = Compress::sevenZip();
+    if (rootMode && !sevenZip.isEmpty()) {
+        const QString workingFolder = QFileInfo(items.first()).absolutePath();
+        QStringList relative;
+        for (const QString& item : items)
+            relative << QDir(workingFolder).relativeFilePath(item);
+        runElevated(Compress::elevatedCommand(sevenZip, format, workingFolder, output, relative), tr("comprimir"));
+        return;
+    }
+    auto* job = new Compress::Job(items, format, output, this);
+    connect(job, &Compress::Job::finished, this, [this, job, output](const QString& error) {
+        job->deleteLater();
+        refreshCurrentTab();
+        if (error.isEmpty()) {
+            statusLabel->setText(tr("Listo: %1").arg(QFileInfo(output).fileName()));
+            return;
+        }
+        statusLabel->clear();
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, tr("Comprimir"),
+                                                    tr("No se pudo crear el archivo comprimido:\n%1").arg(output),
+                                                    QMessageBox::NoButton, this);
+        box->setInformativeText(error);
+        box->addButton(tr("Aceptar"), QMessageBox::AcceptRole);
+        box->exec();
+        delete box;
+    });
+    job->start(sevenZip);
+}
+
 void FilePanel::sendByMail(const QStringList& paths)
 {
     QStringList parts;
@@ -120,12 +181,6 @@ void FilePanel::buildOpenWithMenu(QMenu* menu, const QStringList& paths)
     Q_UNUSED(paths);
 }
 
-void FilePanel::compressItems(const QStringList& items, const QString& format, const QString& folder)
-{
-    Q_UNUSED(items);
-    Q_UNUSED(format);
-    Q_UNUSED(folder);
-}
 
 void FilePanel::createFolderIn(const QString& folder)
 {

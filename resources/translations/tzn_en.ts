@@ -227,6 +227,41 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>Compress::Job</name>
+    <message>
+        <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
+        <translation>7-Zip, which the program uses to create archives, was not found. Reinstall the program.</translation>
+    </message>
+    <message>
+        <source>No hay nada que comprimir.</source>
+        <translation>There is nothing to compress.</translation>
+    </message>
+    <message>
+        <source>Formato de compresión desconocido: %1</source>
+        <translation>Unknown compression format: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar 7-Zip (%1).</source>
+        <translation>Could not run 7-Zip (%1).</translation>
+    </message>
+    <message>
+        <source>7-Zip terminó con el código %1.</source>
+        <translation>7-Zip ended with code %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar %1.</source>
+        <translation>Could not replace %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1.</source>
+        <translation>Could not save %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido.</source>
+        <translation>Could not create the archive.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
@@ -277,7 +312,7 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
     <message>
         <source>No guardar</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -393,6 +428,48 @@ used on disk</translation>
     <message>
         <source>Diapositiva %1</source>
         <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractUi</name>
+    <message>
+        <source>Extraer</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <source>Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; Edición → Deshacer lo manda a la papelera.</source>
+        <translation>The extraction was cancelled. What was extracted until then stayed in the folder; Edit → Undo sends it to the trash.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:</source>
+        <translation>
+            <numerusform>%Ln item with the same name already exists in the folder:</numerusform>
+            <numerusform>%Ln items with the same name already exist in the folder:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  … y %1 más</source>
+        <translation>  … and %1 more</translation>
+    </message>
+    <message>
+        <source>Extraer en una subcarpeta</source>
+        <translation>Extract into a subfolder</translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
+        <translation>Keep both</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1026,44 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Listando %1…</source>
         <translation>Listing %1…</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>archive</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation>Name of the resulting archive:</translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation>Compressing %1…</translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
+        <translation>Could not create the archive:
+%1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1916,204 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
         <translation>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>Conexión cerrada</source>
+        <translation>Connection closed</translation>
+    </message>
+    <message>
+        <source>Error de conexión SSH</source>
+        <translation>SSH connection error</translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: %1</source>
+        <translation>The connection was lost: %1</translation>
+    </message>
+    <message>
+        <source>el servidor cerró el canal</source>
+        <translation>the server closed the channel</translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: el servidor no responde</source>
+        <translation>The connection was lost: the server does not respond</translation>
+    </message>
+    <message>
+        <source>Abriendo el canal SFTP…</source>
+        <translation>Opening the SFTP channel…</translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece SFTP: %1</source>
+        <translation>The server does not offer SFTP: %1</translation>
+    </message>
+    <message>
+        <source>Canal SFTP abierto; carpeta personal: %1</source>
+        <translation>SFTP channel open; home folder: %1</translation>
+    </message>
+    <message>
+        <source>Negociando la conexión SSH…</source>
+        <translation>Negotiating the SSH connection…</translation>
+    </message>
+    <message>
+        <source>Falló la negociación SSH: %1</source>
+        <translation>SSH negotiation failed: %1</translation>
+    </message>
+    <message>
+        <source>Negociado con %1 (intercambio %2, cifrado %3)</source>
+        <translation>Negotiated with %1 (key exchange %2, cipher %3)</translation>
+    </message>
+    <message>
+        <source>Clave del servidor: %1 %2</source>
+        <translation>Server key: %1 %2</translation>
+    </message>
+    <message>
+        <source>La clave del servidor es la conocida</source>
+        <translation>The server key is the known one</translation>
+    </message>
+    <message>
+        <source>Autenticándose como %1…</source>
+        <translation>Authenticating as %1…</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
+        <translation>Access denied: the server accepted no key and not the password</translation>
+    </message>
+    <message>
+        <source>Buscando la dirección de %1…</source>
+        <translation>Looking up the address of %1…</translation>
+    </message>
+    <message>
+        <source>No se pudo resolver el servidor %1: %2</source>
+        <translation>Could not resolve the server %1: %2</translation>
+    </message>
+    <message>
+        <source>Abriendo la conexión TCP con %1, puerto %2…</source>
+        <translation>Opening the TCP connection to %1, port %2…</translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Conexión TCP establecida con %1</source>
+        <translation>TCP connection established with %1</translation>
+    </message>
+    <message>
+        <source>No se pudo llegar a %1:%2 por el servidor intermedio: %3</source>
+        <translation>Could not reach %1:%2 through the jump server: %3</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1:%2: %3</source>
+        <translation>Could not connect to %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>El servidor no presentó una clave válida</source>
+        <translation>The server did not present a valid key</translation>
+    </message>
+    <message>
+        <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+    </message>
+    <message>
+        <source>El servidor no pidió autenticación</source>
+        <translation>The server asked for no authentication</translation>
+    </message>
+    <message>
+        <source>El servidor acepta: %1</source>
+        <translation>The server accepts: %1</translation>
+    </message>
+    <message>
+        <source>Probando las claves del agente SSH…</source>
+        <translation>Trying the SSH agent's keys…</translation>
+    </message>
+    <message>
+        <source>Autenticado con una clave del agente SSH</source>
+        <translation>Authenticated with a key of the SSH agent</translation>
+    </message>
+    <message>
+        <source>Probando la clave %1…</source>
+        <translation>Trying the key %1…</translation>
+    </message>
+    <message>
+        <source>Autenticado con la clave %1</source>
+        <translation>Authenticated with the key %1</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó esa clave</source>
+        <translation>The server did not accept that key</translation>
+    </message>
+    <message>
+        <source>La clave está protegida y ninguna frase de paso la abrió</source>
+        <translation>The key is protected and no passphrase opened it</translation>
+    </message>
+    <message>
+        <source>No hay contraseña para probar</source>
+        <translation>There is no password to try</translation>
+    </message>
+    <message>
+        <source>Probando la contraseña…</source>
+        <translation>Trying the password…</translation>
+    </message>
+    <message>
+        <source>Autenticado con la contraseña</source>
+        <translation>Authenticated with the password</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña</source>
+        <translation>The server did not accept the password</translation>
+    </message>
+    <message>
+        <source>Probando la contraseña por teclado interactivo…</source>
+        <translation>Trying the password by keyboard-interactive…</translation>
+    </message>
+    <message>
+        <source>Autenticado por teclado interactivo</source>
+        <translation>Authenticated by keyboard-interactive</translation>
+    </message>
+    <message>
+        <source>Conectando con %1@%2:%3…</source>
+        <translation>Connecting to %1@%2:%3…</translation>
+    </message>
+    <message>
+        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
+        <translation>Routes through a jump server are not available yet</translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2:%3</source>
+        <translation>Connected to %1@%2:%3</translation>
+    </message>
+    <message>
+        <source>Servidor desconocido: se pide al usuario que confirme su clave</source>
+        <translation>Unknown server: the user is asked to confirm its key</translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida: se pide la frase de paso</source>
+        <translation>The key %1 is protected: asking for the passphrase</translation>
+    </message>
+    <message>
+        <source>El usuario aceptó la clave del servidor</source>
+        <translation>The user accepted the server key</translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: no se aceptó la clave del servidor</source>
+        <translation>Connection cancelled: the server key was not accepted</translation>
+    </message>
+    <message>
+        <source>Se ingresó la frase de paso</source>
+        <translation>The passphrase was entered</translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation>Connection cancelled: the key's passphrase is missing</translation>
+    </message>
+</context>
+<context>
+    <name>SshTunnel</name>
+    <message>
+        <source>El reenvío de puertos todavía no está disponible</source>
+        <translation>Port forwarding is not available yet</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,41 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>Compress::Job</name>
+    <message>
+        <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay nada que comprimir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato de compresión desconocido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar 7-Zip (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-Zip terminó con el código %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
@@ -389,6 +424,48 @@ ocupado en disco</source>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExtractUi</name>
+    <message>
+        <source>Extraer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; Edición → Deshacer lo manda a la papelera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  … y %1 más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraer en una subcarpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -944,6 +1021,43 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Listando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1790,6 +1904,204 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>Conexión cerrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de conexión SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el servidor cerró el canal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: el servidor no responde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abriendo el canal SFTP…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece SFTP: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canal SFTP abierto; carpeta personal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negociando la conexión SSH…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falló la negociación SSH: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negociado con %1 (intercambio %2, cifrado %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clave del servidor: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave del servidor es la conocida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticándose como %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscando la dirección de %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo resolver el servidor %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abriendo la conexión TCP con %1, puerto %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión TCP establecida con %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo llegar a %1:%2 por el servidor intermedio: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no presentó una clave válida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no pidió autenticación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor acepta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando las claves del agente SSH…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticado con una clave del agente SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando la clave %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticado con la clave %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó esa clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave está protegida y ninguna frase de paso la abrió</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay contraseña para probar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando la contraseña…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticado con la contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando la contraseña por teclado interactivo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticado por teclado interactivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectando con %1@%2:%3…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor desconocido: se pide al usuario que confirme su clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida: se pide la frase de paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El usuario aceptó la clave del servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: no se aceptó la clave del servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se ingresó la frase de paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshTunnel</name>
+    <message>
+        <source>El reenvío de puertos todavía no está disponible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
