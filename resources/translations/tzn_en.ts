@@ -344,6 +344,21 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>DateGroupIconView</name>
+    <message>
+        <source>Hoy</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Carpeta vacía</source>
+        <translation>Empty folder</translation>
+    </message>
+</context>
+<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>

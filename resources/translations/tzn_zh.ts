@@ -341,6 +341,21 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>DateGroupIconView</name>
+    <message>
+        <source>Hoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta vacía</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>
