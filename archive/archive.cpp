@@ -216,14 +216,18 @@ void extractSingle(const QString& archive, Format format, qint64 size, Writer& w
     });
 }
 
-void appendFirstComponent(QStringList& names, const QString& entryName)
+// Adds the entry's first component once; `seen` keeps the test linear in
+// archives of many thousands of top-level names.
+void appendFirstComponent(QStringList& names, QSet<QString>& seen, const QString& entryName)
 {
     const QString rel = safeRelativePath(entryName);
     if (rel.isEmpty())
         return;
     const QString first = rel.section(QLatin1Char('/'), 0, 0);
-    if (!names.contains(first))
+    if (!seen.contains(first)) {
+        seen.insert(first);
         names << first;
+    }
 }
 
 } // namespace
@@ -269,6 +273,7 @@ Result extract(const QString& archive, const QString& destination, FileOps::OpCo
 QStringList topLevelNames(const QString& archive, QString* error, FileOps::OpContext* ctx)
 {
     QStringList names;
+    QSet<QString> seen;
     auto fail = [&](const QString& text) {
         if (error)
             *error = text;
@@ -291,7 +296,7 @@ QStringList topLevelNames(const QString& archive, QString* error, FileOps::OpCon
             return names;
         }
         for (const ZipEntry& e : std::as_const(entries))
-            appendFirstComponent(names, e.name);
+            appendFirstComponent(names, seen, e.name);
         return names;
     }
     if (holdsTar(archive, format)) {
@@ -311,7 +316,7 @@ QStringList topLevelNames(const QString& archive, QString* error, FileOps::OpCon
                 break;
             }
             Progress::setDone(ctx, input->position());
-            appendFirstComponent(names, entry.name);
+            appendFirstComponent(names, seen, entry.name);
         }
         return names;
     }

@@ -1,4 +1,5 @@
 #include "fs/fileops.h"
+#include "fs/fileops_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,9 @@
 
 namespace FileOps {
 
+using detail::renameNoReplace;
+using detail::writeAll;
+
 namespace {
 
 constexpr qint64 kChunk = 8 * 1024 * 1024;
@@ -37,7 +41,7 @@ QString tr(const char* text)
 
 QByteArray enc(const QString& path)
 {
-    return QFile::encodeName(path);
+    return encodePath(path);
 }
 
 QString errnoText(int err)
@@ -85,7 +89,7 @@ QStringList entryNames(const QString& folder, bool* readable = nullptr)
     while (dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        entries.emplace_back(e->d_ino, QFile::decodeName(e->d_name));
+        entries.emplace_back(e->d_ino, decodePath(QByteArray(e->d_name)));
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(),
@@ -96,68 +100,37 @@ QStringList entryNames(const QString& folder, bool* readable = nullptr)
     return names;
 }
 
-// The home trash, created with mode 0700 when missing. Qt's trash call
-// otherwise falls back to a folder below the current working folder.
-void ensureHomeTrash()
-{
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        return;
-    QDir().mkpath(data);
-    const QString trash = data + QStringLiteral("/Trash");
-    for (const QString& p : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
-        if (::mkdir(enc(p).constData(), 0700) != 0 && errno != EEXIST)
-            qWarning("FileOps: cannot create the trash folder %s", enc(p).constData());
-    }
-}
-
 // A place inside a freedesktop trash: <trash>/files/<name> where <trash> is
 // the home trash, "$topdir/.Trash-$uid" or "$topdir/.Trash/$uid".
+// Compared as text, component by component: a regular expression refuses
+// the lone surrogates that stand for bytes of names that are not UTF-8.
 bool isTrashPlace(const QString& path)
 {
     if (!QDir::isAbsolutePath(path))
         return false;
-    static const QRegularExpression re(QStringLiteral("/(Trash|\\.Trash-\\d+|\\.Trash/\\d+)/files/[^/]+$"));
-    return re.match(QDir::cleanPath(path)).hasMatch();
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'));
+    const qsizetype n = parts.size();
+    if (n < 4 || parts.at(n - 1).isEmpty() || parts.at(n - 2) != QLatin1String("files"))
+        return false;
+    const QString trash = parts.at(n - 3);
+    const auto digits = [](QStringView text) {
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    return trash == QLatin1String("Trash")
+        || (trash.startsWith(QLatin1String(".Trash-")) && digits(QStringView(trash).mid(7)))
+        || (digits(trash) && parts.at(n - 4) == QLatin1String(".Trash"));
 }
 
 // The ".trashinfo" record that belongs to a place inside a trash folder.
+// Text only: Qt's path calls would not keep names that are not UTF-8.
 QString infoRecordOf(const QString& pathInTrash)
 {
-    const QFileInfo fi(pathInTrash);
-    QDir filesDir = fi.absoluteDir();
-    if (filesDir.dirName() != QLatin1String("files"))
+    const QString clean = cleanAbsolute(pathInTrash);
+    const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString filesDir = clean.left(slash);
+    if (!filesDir.endsWith(QLatin1String("/files")))
         return QString();
-    return QDir::cleanPath(filesDir.absolutePath() + QStringLiteral("/../info/") + fi.fileName()
-                           + QStringLiteral(".trashinfo"));
-}
-
-// Renames without ever replacing an item that exists at `to`, even one that
-// appeared after the caller's own check. Returns 0 or an errno value;
-// EEXIST means that the name is taken.
-int renameNoReplace(const QString& from, const QString& to)
-{
-    const QByteArray f = enc(from), t = enc(to);
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    const int err = errno;
-    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
-        return err;
-    // The file system has no no-replace rename: a hard link fails on a taken
-    // name as well. Folders cannot be linked; they take the copy road.
-    struct stat st;
-    if (::lstat(f.constData(), &st) != 0)
-        return errno;
-    if (S_ISDIR(st.st_mode))
-        return err;
-    if (::link(f.constData(), t.constData()) != 0)
-        return errno;
-    if (::unlink(f.constData()) != 0) {
-        const int uerr = errno;
-        ::unlink(t.constData());
-        return uerr;
-    }
-    return 0;
+    return filesDir.chopped(5) + QStringLiteral("info/") + clean.mid(slash + 1) + QStringLiteral(".trashinfo");
 }
 
 // Thread-local copy buffer for file systems without copy_file_range.
@@ -167,23 +140,6 @@ char* copyBuffer()
     if (!buffer)
         buffer.reset(new char[kChunk]);
     return buffer.get();
-}
-
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
 }
 
 bool copyFile(const QString& source, const QString& target, const struct stat& st, QStringList& errors,
@@ -337,6 +293,33 @@ bool copyItem(const QString& source, const QString& target, QStringList& errors,
     return false;
 }
 
+// Removes `path` (lstat'ed as `st`) and, for a real folder, everything
+// below it; links are removed, never followed. Entries that vanish
+// meanwhile count as removed. False when anything stayed.
+bool removeTree(const QByteArray& path, const struct stat& st)
+{
+    if (!S_ISDIR(st.st_mode))
+        return ::unlink(path.constData()) == 0 || errno == ENOENT;
+    bool ok = true;
+    if (DIR* dir = ::opendir(path.constData())) {
+        QList<QByteArray> names;
+        while (dirent* e = ::readdir(dir)) {
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names << QByteArray(e->d_name);
+        }
+        ::closedir(dir);
+        for (const QByteArray& name : std::as_const(names)) {
+            const QByteArray child = path + '/' + name;
+            struct stat cst;
+            if (::lstat(child.constData(), &cst) == 0)
+                ok = removeTree(child, cst) && ok;
+            else if (errno != ENOENT)
+                ok = false;
+        }
+    }
+    return ::rmdir(path.constData()) == 0 && ok;
+}
+
 // The one place where a copy is taken back. A file is removed only when it
 // still matches its source (size and modification time): a copy edited
 // since it was made, or one whose source is gone, is kept and reported.
@@ -417,7 +400,127 @@ int splitPoint(const QString& name)
 
 } // namespace
 
+namespace detail {
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+int renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray f = enc(from), t = enc(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
+        return err;
+    // The file system has no no-replace rename: a hard link fails on a taken
+    // name as well. Folders cannot be linked; they take the copy road.
+    struct stat st;
+    if (::lstat(f.constData(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return err;
+    if (::link(f.constData(), t.constData()) != 0)
+        return errno;
+    if (::unlink(f.constData()) != 0) {
+        const int uerr = errno;
+        ::unlink(t.constData());
+        return uerr;
+    }
+    return 0;
+}
+
+} // namespace detail
+
 // --- Records and hooks -----------------------------------------------------
+
+namespace {
+
+constexpr char16_t kEscapeFirst = 0xDC80; // stands for the byte 0x80
+constexpr char16_t kEscapeLast = 0xDCFF;  // stands for the byte 0xFF
+
+bool isEscape(char16_t c)
+{
+    return c >= kEscapeFirst && c <= kEscapeLast;
+}
+
+// Length of the UTF-8 sequence a lead byte opens; 0 for a byte that opens
+// none.
+int sequenceLength(uchar lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+} // namespace
+
+QByteArray encodePath(const QString& path)
+{
+    const char16_t* text = reinterpret_cast<const char16_t*>(path.constData());
+    const qsizetype n = path.size();
+    if (std::none_of(text, text + n, isEscape))
+        return path.toUtf8();
+    QByteArray out;
+    out.reserve(n * 3);
+    qsizetype run = 0; // start of the text not yet written
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool pairedLow = i > 0 && QChar::isHighSurrogate(text[i - 1]);
+        if (!isEscape(text[i]) || pairedLow)
+            continue;
+        out += QStringView(text + run, i - run).toUtf8();
+        out += char(text[i] - 0xDC00);
+        run = i + 1;
+    }
+    out += QStringView(text + run, n - run).toUtf8();
+    return out;
+}
+
+QString decodePath(const QByteArray& native)
+{
+    if (native.isValidUtf8())
+        return QString::fromUtf8(native);
+    QString out;
+    out.reserve(native.size());
+    const char* bytes = native.constData();
+    const qsizetype n = native.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const uchar lead = uchar(bytes[i]);
+        if (lead < 0x80) {
+            out += QChar(lead);
+            ++i;
+            continue;
+        }
+        const int length = sequenceLength(lead);
+        if (length > 0 && i + length <= n && QByteArrayView(bytes + i, length).isValidUtf8()) {
+            out += QString::fromUtf8(bytes + i, length);
+            i += length;
+            continue;
+        }
+        out += QChar(char16_t(0xDC00 + lead));
+        ++i;
+    }
+    return out;
+}
 
 bool exists(const QString& path)
 {
@@ -425,34 +528,6 @@ bool exists(const QString& path)
         return false;
     struct stat st;
     return ::lstat(enc(path).constData(), &st) == 0;
-}
-
-bool moveToTrash(const QString& path, QString* pathInTrash)
-{
-    if (pathInTrash)
-        pathInTrash->clear();
-    if (!exists(path))
-        return false;
-    ensureHomeTrash();
-    QString place;
-    if (!QFile::moveToTrash(path, &place))
-        return false;
-    if (!isTrashPlace(place)) {
-        // Qt found no trash and dropped the item somewhere else: put it back.
-        const QString stray = QFileInfo(place).absoluteFilePath();
-        QStringList ignored;
-        if (!place.isEmpty() && exists(stray)) {
-            const QString info = infoRecordOf(stray);
-            if (moveItem(stray, path, ignored) && !info.isEmpty())
-                QFile::remove(info);
-            else
-                qWarning("FileOps: %s was left at %s", enc(path).constData(), enc(stray).constData());
-        }
-        return false;
-    }
-    if (pathInTrash)
-        *pathInTrash = place;
-    return true;
 }
 
 void setLongJobRunner(LongJobRunner runner)
@@ -491,7 +566,10 @@ void reportErrors(const QString& title, const QStringList& errors)
 
 QString cleanAbsolute(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Text only, so that names keep their bytes (see decodePath).
+    if (QDir::isAbsolutePath(path))
+        return QDir::cleanPath(path);
+    return QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + path);
 }
 
 bool isMountPoint(const QString& path)
@@ -578,12 +656,9 @@ bool copyRecursively(const QString& source, const QString& target, QStringList& 
 
 bool removeRecursively(const QString& path, QStringList& errors)
 {
+    const QByteArray native = enc(path);
     struct stat st;
-    bool ok;
-    if (::lstat(enc(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-        ok = QDir(path).removeRecursively();
-    else
-        ok = QFile::remove(path);
+    const bool ok = ::lstat(native.constData(), &st) == 0 && removeTree(native, st);
     if (!ok)
         errors << tr("No se pudo eliminar %1").arg(path);
     return ok;
@@ -646,7 +721,7 @@ bool restoreFromTrash(const QString& pathInTrash, const QString& formerPath)
     // The item is out of the trash: its record would list a ghost.
     const QString info = infoRecordOf(pathInTrash);
     if (!info.isEmpty() && isTrashPlace(pathInTrash))
-        QFile::remove(info);
+        ::unlink(enc(info).constData());
     return true;
 }
 

@@ -65,14 +65,29 @@ using ErrorReporter = std::function<void(const QString& title, const QStringList
 
 // --- Records and hooks -----------------------------------------------------
 
+// Paths as the kernel sees them. A name is bytes, mostly UTF-8, but one made
+// elsewhere may hold any bytes: each byte outside a valid UTF-8 sequence
+// becomes U+DC80..U+DCFF (a lone surrogate, which no valid UTF-8 decodes to)
+// and turns back into that byte, so every name survives the round trip.
+// The copy, move, removal and trash calls here and the trash reader take
+// paths this way; Qt's own file calls do not (they turn such a character
+// into "?"), so these names reach the disk only through those calls.
+QByteArray encodePath(const QString& path);
+QString decodePath(const QByteArray& native);
+
 // True when an item exists at `path` or `path` is a symbolic link (also a
 // dangling one).
 bool exists(const QString& path);
 
-// Sends one item to the trash. Makes sure the home trash exists (mode 0700)
-// first; a trash location that is not an absolute path inside a trash folder
-// counts as a failure and the item is moved back. On success `pathInTrash`
-// (may be null) receives the item's place in the trash.
+// Sends one item to the freedesktop trash: the home trash (made with mode
+// 0700 when missing) for items on its file system, else the top-level trash
+// of the item's volume (".Trash/$uid" when ".Trash" is a real sticky
+// folder, else ".Trash-$uid", each a real folder of the user). The record
+// ("Path=" percent-encoded, relative to the volume's top in a volume
+// trash) is created exclusively before the item moves, and removed again
+// when the move fails. Nothing is ever copied: without a trash on the
+// item's own file system the call fails. On success `pathInTrash` (may be
+// null) receives the item's place in the trash.
 bool moveToTrash(const QString& path, QString* pathInTrash = nullptr);
 
 // Hooks, set once on the GUI thread before any job exists.

@@ -252,7 +252,7 @@ private:
     void buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const QString& path, const QString& workFolder);
 
     // filepanel_commands.cpp: commands of the menus. Those of later work
-    // (open with, terminals, new documents, compression, remote commands,
+    // (open with, terminals, new documents, remote commands,
     // administrator mode) are declared with their least behaviour.
     void trashItems(const QStringList& paths);
     void deleteItemsPermanently(const QStringList& paths);

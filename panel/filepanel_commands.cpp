@@ -1,19 +1,22 @@
 // FilePanel: the commands the context menus run on items.
 //
-// Trashing, permanent deletion, renaming, new folders and files, saving the
-// clipboard and the conversion entry work now. The others belong to later
-// work and are declared here with their least behaviour (they do nothing
-// yet): open-with, the administrator terminal, new documents, compression,
-// properties, disk usage, the remote commands and administrator mode.
+// Trashing, permanent deletion, renaming, compression, properties, disk
+// usage, new folders and files, saving the clipboard and the conversion
+// entry work now. The others belong to later work and are declared here with
+// their least behaviour (they do nothing yet): open-with, the administrator
+// terminal, new documents, the remote commands and administrator mode.
 #include "panel/filepanel.h"
 
+#include "archive/compress.h"
 #include "archive/extractui.h"
 #include "convert/newdocuments.h"
+#include "diskusage/diskusagewindow.h"
 #include "fs/fileopsui.h"
 #include "fs/undomanager.h"
 #include "tools/batchrenamedialog.h"
 #include "tools/clipboardmanager.h"
 #include "tools/clipboardsavedialog.h"
+#include "tools/propertiesdialog.h"
 #include "tools/renamedialog.h"
 
 #include <QDesktopServices>
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -133,6 +137,63 @@ void FilePanel::extractItems(const QStringList& archives, const QString& folder,
                            if (self)
                                self->refreshCurrentTab();
                        });
+}
+
+void FilePanel::compressItems(const QStringList& items, const QString& format, const QString& folder)
+{
+    if (items.isEmpty())
+        return;
+    const QString suggested =
+        (items.size() == 1 ? QFileInfo(items.first()).completeBaseName() : tr("archivo")) + QLatin1Char('.') + format;
+    bool ok = false;
+    QString name = QInputDialog::getText(this, tr("Comprimir"), tr("Nombre del archivo resultante:"),
+                                         QLineEdit::Normal, suggested, &ok);
+    if (!ok || name.isEmpty())
+        return;
+    if (!name.endsWith(QLatin1Char('.') + format))
+        name += QLatin1Char('.') + format;
+    const QString output = QDir(folder).filePath(name);
+    if (FileOps::exists(output)) {
+        // The panel may go while the question is open; the box goes with it.
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, tr("Comprimir"),
+                                                    tr("Ya existe «%1». ¿Reemplazarlo?").arg(name),
+                                                    QMessageBox::NoButton, this);
+        QAbstractButton* replace = box->addButton(tr("Reemplazar"), QMessageBox::AcceptRole);
+        box->setDefaultButton(box->addButton(tr("Cancelar"), QMessageBox::RejectRole));
+        box->exec();
+        const bool replaceChosen = box && box->clickedButton() == replace;
+        delete box;
+        if (!replaceChosen)
+            return;
+    }
+    statusLabel->setText(tr("Comprimiendo %1…").arg(name));
+    const QString sevenZip = Compress::sevenZip();
+    if (rootMode && !sevenZip.isEmpty()) {
+        const QString workingFolder = QFileInfo(items.first()).absolutePath();
+        QStringList relative;
+        for (const QString& item : items)
+            relative << QDir(workingFolder).relativeFilePath(item);
+        runElevated(Compress::elevatedCommand(sevenZip, format, workingFolder, output, relative), tr("comprimir"));
+        return;
+    }
+    auto* job = new Compress::Job(items, format, output, this);
+    connect(job, &Compress::Job::finished, this, [this, job, output](const QString& error) {
+        job->deleteLater();
+        refreshCurrentTab();
+        if (error.isEmpty()) {
+            statusLabel->setText(tr("Listo: %1").arg(QFileInfo(output).fileName()));
+            return;
+        }
+        statusLabel->clear();
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, tr("Comprimir"),
+                                                    tr("No se pudo crear el archivo comprimido:\n%1").arg(output),
+                                                    QMessageBox::NoButton, this);
+        box->setInformativeText(error);
+        box->addButton(tr("Aceptar"), QMessageBox::AcceptRole);
+        box->exec();
+        delete box;
+    });
+    job->start(sevenZip);
 }
 
 void FilePanel::sendByMail(const QStringList& paths)
@@ -254,13 +315,6 @@ void FilePanel::buildOpenWithMenu(QMenu* menu, const QStringList& paths)
     Q_UNUSED(paths);
 }
 
-void FilePanel::compressItems(const QStringList& items, const QString& format, const QString& folder)
-{
-    Q_UNUSED(items);
-    Q_UNUSED(format);
-    Q_UNUSED(folder);
-}
-
 void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
 {
     Q_UNUSED(kind);
@@ -285,12 +339,19 @@ void FilePanel::runElevated(const QStringList& command, const QString& what)
 
 void FilePanel::showPropertiesDialog(const QString& path)
 {
-    Q_UNUSED(path);
+    PropertiesDialog* dialog = PropertiesDialog::open(path, this);
+    connect(dialog, &PropertiesDialog::analyzeRequested, this, &FilePanel::openDiskUsage);
 }
 
 void FilePanel::openDiskUsage(const QString& folder)
 {
-    Q_UNUSED(folder);
+    auto* window = DiskUsage::DiskUsageWindow::open(folder, this->window());
+    connect(window, &DiskUsage::DiskUsageWindow::openFolderRequested, this, [this](const QString& path) {
+        navigateTo(path);
+        QWidget* top = this->window();
+        top->raise();
+        top->activateWindow();
+    });
 }
 
 void FilePanel::openRemoteFile(const QString& remotePath)

@@ -10,8 +10,8 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n libgl-dev
   libssh2-1-dev libssl-dev zlib1g-dev liblzma-dev libbz2-dev libvterm-dev
   # run and test
-  7zip p7zip-full openssh-server openssh-client python3 python3-pyftpdlib
-  xvfb x11-apps imagemagick shared-mime-info qt6-image-formats-plugins
+  7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib
+  xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
   libqt6svg6 qt6-qpa-plugins
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli

@@ -14,6 +14,11 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,7 +85,51 @@ QString joined(const QString& folder, const QString& name)
 
 bool lstatPath(const QString& path, struct stat* st)
 {
-    return ::lstat(QFile::encodeName(path).constData(), st) == 0;
+    return ::lstat(FileOps::encodePath(path).constData(), st) == 0;
+}
+
+void removeFile(const QString& path)
+{
+    ::unlink(FileOps::encodePath(path).constData());
+}
+
+bool isFolder(const QString& path)
+{
+    struct stat st;
+    return ::stat(FileOps::encodePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// `folder` and the missing folders above it, as mkdir -p makes them.
+bool makeFolders(const QString& folder)
+{
+    if (isFolder(folder))
+        return true;
+    const QString up = QFileInfo(folder).absolutePath();
+    if (up == folder || !makeFolders(up))
+        return false;
+    return ::mkdir(FileOps::encodePath(folder).constData(), 0777) == 0 || (errno == EEXIST && isFolder(folder));
+}
+
+// At most `limit` bytes of a file; empty when it cannot be read.
+QByteArray readHead(const QString& path, qint64 limit)
+{
+    QByteArray data;
+    const int fd = ::open(FileOps::encodePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return data;
+    data.resize(limit);
+    qint64 got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, data.data() + got, size_t(limit - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    data.truncate(got);
+    return data;
 }
 
 // A real folder (not a link) owned by the current user.
@@ -111,11 +160,38 @@ bool usableOrigin(const QString& path)
     return !QFileInfo(QDir::cleanPath(path)).fileName().isEmpty();
 }
 
-// Entries of a folder: files, folders and links, hidden ones included,
-// sorted by name so that listings are stable.
-QStringList entryNames(const QString& folder, QDir::Filters kinds)
+// Every entry of a folder, hidden ones included, by name so that listings
+// are stable. Names keep their bytes (FileOps::decodePath).
+QStringList entryNames(const QString& folder)
 {
-    return QDir(folder).entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names;
+    DIR* dir = ::opendir(FileOps::encodePath(folder).constData());
+    if (!dir)
+        return names;
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names << FileOps::decodePath(QByteArray(e->d_name));
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
+// The value of a "Path=" key. The format percent-encodes the path's bytes;
+// a value that holds what an encoded one cannot (a space, a control
+// character, a byte above 0x7E, a "%" without two hex digits) was written
+// unencoded, as Qt 6.4's own trash call wrote them (this program's earlier
+// versions included), and is taken as it stands.
+QString recordedPath(const QByteArray& value)
+{
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const uchar c = uchar(value.at(i));
+        const bool badPercent = c == '%'
+            && (i + 2 >= value.size() || !std::isxdigit(uchar(value.at(i + 1))) || !std::isxdigit(uchar(value.at(i + 2))));
+        if (c <= 0x20 || c >= 0x7F || badPercent)
+            return FileOps::decodePath(value);
+    }
+    return FileOps::decodePath(QByteArray::fromPercentEncoding(value));
 }
 
 Item payloadItem(const QString& path)
@@ -140,11 +216,8 @@ Item windowsItem(const Dir& dir, const QString& name)
     if (!FileOps::exists(record))
         return item;
     item.infoPath = record;
-    QFile f(record);
-    if (!f.open(QIODevice::ReadOnly))
-        return item;
     QString origin;
-    parseWindowsInfo(f.read(kMaxRecord), &origin, &item.deletedAt);
+    parseWindowsInfo(readHead(record, kMaxRecord), &origin, &item.deletedAt);
     if (usableOrigin(origin))
         item.originalPath = origin;
     return item;
@@ -153,7 +226,7 @@ Item windowsItem(const Dir& dir, const QString& name)
 QList<Item> listWindows(const Dir& dir)
 {
     QList<Item> items;
-    const QStringList names = entryNames(dir.path, QDir::AllEntries);
+    const QStringList names = entryNames(dir.path);
     for (const QString& name : names)
         if (name.startsWith(QLatin1String("$R"), Qt::CaseInsensitive))
             items << windowsItem(dir, name);
@@ -162,21 +235,18 @@ QList<Item> listWindows(const Dir& dir)
 
 void readTrashInfo(const Dir& dir, Item& item)
 {
-    QFile f(item.infoPath);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QList<QByteArray> lines = f.read(kMaxTrashInfo).split('\n');
+    const QList<QByteArray> lines = readHead(item.infoPath, kMaxTrashInfo).split('\n');
     bool inSection = false;
     for (const QByteArray& raw : lines) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inSection = line == QLatin1String("[Trash Info]");
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inSection = line == "[Trash Info]";
             continue;
         }
         if (!inSection)
             continue;
-        if (line.startsWith(QLatin1String("Path="))) {
-            const QString value = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(5).toUtf8()));
+        if (line.startsWith("Path=")) {
+            const QString value = recordedPath(line.mid(5));
             QString origin;
             if (value.startsWith(QLatin1Char('/')))
                 origin = value;
@@ -185,8 +255,8 @@ void readTrashInfo(const Dir& dir, Item& item)
             else
                 continue;
             item.originalPath = usableOrigin(origin) ? QDir::cleanPath(origin) : QString();
-        } else if (line.startsWith(QLatin1String("DeletionDate="))) {
-            item.deletedAt = QDateTime::fromString(line.mid(13), Qt::ISODate);
+        } else if (line.startsWith("DeletionDate=")) {
+            item.deletedAt = QDateTime::fromString(QString::fromLatin1(line.mid(13)), Qt::ISODate);
         }
     }
 }
@@ -205,7 +275,7 @@ Item freedesktopItem(const Dir& dir, const QString& name)
 QList<Item> listFreedesktop(const Dir& dir)
 {
     QList<Item> items;
-    const QStringList names = entryNames(dir.path + QStringLiteral("/files"), QDir::AllEntries);
+    const QStringList names = entryNames(dir.path + QStringLiteral("/files"));
     for (const QString& name : names)
         items << freedesktopItem(dir, name);
     return items;
@@ -366,7 +436,7 @@ bool restore(const Item& item, QString* error)
         return fail(tr("No se restauró «%1»: en su lugar original ya hay algo con ese nombre (%2).")
                         .arg(item.displayName(), item.originalPath));
     const QString folder = QFileInfo(item.originalPath).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!makeFolders(folder))
         return fail(tr("No se pudo crear la carpeta %1 para restaurar «%2».").arg(folder, item.displayName()));
     return restoreTo(item, item.originalPath, error);
 }
@@ -381,7 +451,7 @@ bool restoreTo(const Item& item, const QString& target, QString* error)
     QStringList messages;
     if (FileOps::moveItem(item.trashedPath, target, messages, nullptr)) {
         if (!item.infoPath.isEmpty())
-            QFile::remove(item.infoPath);
+            removeFile(item.infoPath);
         return true;
     }
     if (error)
@@ -396,7 +466,7 @@ bool erase(const Item& item, QStringList& errors)
     if (FileOps::exists(item.trashedPath))
         return false;
     if (!item.infoPath.isEmpty())
-        QFile::remove(item.infoPath);
+        removeFile(item.infoPath);
     return true;
 }
 
@@ -408,21 +478,21 @@ void empty(const QList<Dir>& dirs, QStringList& errors)
             erase(item, errors);
 
         if (dir.windows) {
-            const QStringList records = entryNames(dir.path, QDir::Files);
+            const QStringList records = entryNames(dir.path);
             for (const QString& name : records) {
                 if (!name.startsWith(QLatin1String("$I"), Qt::CaseInsensitive))
                     continue;
                 if (!FileOps::exists(joined(dir.path, QStringLiteral("$R") + name.mid(2))))
-                    QFile::remove(joined(dir.path, name));
+                    removeFile(joined(dir.path, name));
             }
         } else {
             const QString info = dir.path + QStringLiteral("/info");
-            const QStringList records = entryNames(info, QDir::Files);
+            const QStringList records = entryNames(info);
             for (const QString& name : records) {
                 if (!name.endsWith(QLatin1String(".trashinfo")))
                     continue;
                 if (!FileOps::exists(dir.path + QStringLiteral("/files/") + name.chopped(10)))
-                    QFile::remove(info + QLatin1Char('/') + name);
+                    removeFile(info + QLatin1Char('/') + name);
             }
         }
     }
@@ -433,7 +503,7 @@ QString existingFolderFor(const Item& item)
     if (item.originalPath.isEmpty() || !QDir::isAbsolutePath(item.originalPath))
         return QString();
     QString folder = QFileInfo(item.originalPath).absolutePath();
-    while (!QFileInfo(folder).isDir()) {
+    while (!isFolder(folder)) {
         const QString up = QFileInfo(folder).absolutePath();
         if (up == folder)
             return QString();

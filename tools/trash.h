@@ -5,7 +5,9 @@
 // Two layouts are read: the Recycle Bin ("$Recycle.Bin/<SID>" on a volume,
 // "$R" payloads beside "$I" records) and the freedesktop trash ("files"
 // beside "info/<name>.trashinfo"). Nothing here writes a record: items reach
-// the trash through FileOps::moveToTrash, and the platform writes the record.
+// the trash through FileOps::moveToTrash, which writes it. Names keep their
+// bytes (FileOps::decodePath), so an item whose name is not UTF-8 comes
+// back under that very name.
 //
 // Every function is synchronous, keeps no GUI and may run on any thread.
 // Failures are bool results plus translated texts (context "Trash"). Items

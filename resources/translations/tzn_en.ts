@@ -285,6 +285,41 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>Compress::Job</name>
+    <message>
+        <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
+        <translation>7-Zip, which the program uses to create archives, was not found. Reinstall the program.</translation>
+    </message>
+    <message>
+        <source>No hay nada que comprimir.</source>
+        <translation>There is nothing to compress.</translation>
+    </message>
+    <message>
+        <source>Formato de compresión desconocido: %1</source>
+        <translation>Unknown compression format: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar 7-Zip (%1).</source>
+        <translation>Could not run 7-Zip (%1).</translation>
+    </message>
+    <message>
+        <source>7-Zip terminó con el código %1.</source>
+        <translation>7-Zip ended with code %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar %1.</source>
+        <translation>Could not replace %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1.</source>
+        <translation>Could not save %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido.</source>
+        <translation>Could not create the archive.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
@@ -367,6 +402,21 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>DateGroupIconView</name>
+    <message>
+        <source>Hoy</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Carpeta vacía</source>
+        <translation>Empty folder</translation>
+    </message>
+</context>
+<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>
@@ -419,6 +469,115 @@ used on disk</translation>
         <source>Motivo</source>
         <translation>Reason</translation>
     </message>
+    <message>
+        <source>1 elemento</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>%1 elementos</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>%1 días</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>1 mes</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation>%1 months</translation>
+    </message>
+    <message>
+        <source>1 año</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>%1 años</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>Hay carpetas adentro que no se pudieron leer: puede ocupar más</source>
+        <translation>Some folders inside could not be read: it may take more</translation>
+    </message>
+    <message>
+        <source>Ocupado en disco</source>
+        <translation>Used on disk</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::DiskUsageWindow</name>
+    <message>
+        <source>Espacio en disco — %1</source>
+        <translation>Disk space — %1</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Volver a contar</source>
+        <translation>Count again</translation>
+    </message>
+    <message>
+        <source>Se mide el espacio OCUPADO EN DISCO, no el tamaño de los archivos. El disco guarda cada archivo en bloques enteros (por lo general de 4 KiB), así que uno de pocos bytes ocupa un bloque completo; en btrfs o NTFS, un archivo comprimido ocupa menos que su tamaño, y un archivo disperso no ocupa lugar por sus partes vacías.</source>
+        <translation>What is measured is the space USED ON DISK, not the size of the files. The disk stores every file in whole blocks (usually 4 KiB), so a file of a few bytes takes a full block; on btrfs or NTFS a compressed file takes less than its size, and a sparse file takes no space for its empty parts.</translation>
+    </message>
+    <message>
+        <source>Gráfico de anillos</source>
+        <translation>Rings chart</translation>
+    </message>
+    <message>
+        <source>Gráfico de árbol</source>
+        <translation>Treemap</translation>
+    </message>
+    <message>
+        <source>Analizando %1…</source>
+        <translation>Analysing %1…</translation>
+    </message>
+    <message>
+        <source>Analizando %1…
+%2, %3</source>
+        <translation>Analysing %1…
+%2, %3</translation>
+    </message>
+    <message>
+        <source>Ocupado en disco: %1 · %2</source>
+        <translation>Used on disk: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
+        <translation>One folder could not be read: what it holds is not counted.</translation>
+    </message>
+    <message>
+        <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
+        <translation>%1 folders could not be read: what they hold is not counted.</translation>
+    </message>
+    <message>
+        <source>Abrir carpeta</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copy path</translation>
+    </message>
 </context>
 <context>
     <name>DiskUsage::Pie3D</name>
@@ -451,6 +610,48 @@ used on disk</translation>
     <message>
         <source>Diapositiva %1</source>
         <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractUi</name>
+    <message>
+        <source>Extraer</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <source>Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; Edición → Deshacer lo manda a la papelera.</source>
+        <translation>The extraction was cancelled. What was extracted until then stayed in the folder; Edit → Undo sends it to the trash.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:</source>
+        <translation>
+            <numerusform>%Ln item with the same name already exists in the folder:</numerusform>
+            <numerusform>%Ln items with the same name already exist in the folder:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  … y %1 más</source>
+        <translation>  … and %1 more</translation>
+    </message>
+    <message>
+        <source>Extraer en una subcarpeta</source>
+        <translation>Extract into a subfolder</translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
+        <translation>Keep both</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1275,40 @@ Choose another name so as not to lose the original.</translation>
         <source>Nuevo archivo vacío</source>
         <translation>New empty file</translation>
     </message>
+    <message>
+        <source>archivo</source>
+        <translation>archive</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation>Name of the resulting archive:</translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation>Compressing %1…</translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
+        <translation>Could not create the archive:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1491,6 +1726,63 @@ Quit when they finish?</translation>
     </message>
 </context>
 <context>
+    <name>PermissionsDialog</name>
+    <message>
+        <source>Permisos: %1</source>
+        <translation>Permissions: %1</translation>
+    </message>
+    <message>
+        <source>Permisos</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Leer</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Escribir</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Propietario</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Octal:</source>
+        <translation>Octal:</translation>
+    </message>
+    <message>
+        <source>Aplicar también a todo su contenido</source>
+        <translation>Apply to all its contents as well</translation>
+    </message>
+    <message>
+        <source>Las carpetas internas conservan el permiso de acceso donde tengan lectura.
+Los archivos solo quedan ejecutables si ya lo eran. Los enlaces simbólicos no se siguen.</source>
+        <translation>Folders inside keep the right to enter where they can be read.
+Files stay executable only if they already were. Symbolic links are not followed.</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PlacesSidebar</name>
     <message>
         <source>Accesos</source>
@@ -1788,6 +2080,173 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
+    <name>PropertiesDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Propiedades — %1</source>
+        <translation>Properties — %1</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Analizar espacio…</source>
+        <translation>Analyse space…</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ruta:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Disco o volumen montado</source>
+        <translation>Disk or mounted volume</translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Archivo %1</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Contando…</source>
+        <translation>Counting…</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>En disco:</source>
+        <translation>On disk:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Contents:</translation>
+    </message>
+    <message>
+        <source>Creado:</source>
+        <translation>Created:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>Último acceso:</source>
+        <translation>Last accessed:</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Sistema de archivos:</source>
+        <translation>File system:</translation>
+    </message>
+    <message>
+        <source>Capacidad:</source>
+        <translation>Capacity:</translation>
+    </message>
+    <message>
+        <source>Ocupado:</source>
+        <translation>Used:</translation>
+    </message>
+    <message>
+        <source>Libre:</source>
+        <translation>Free:</translation>
+    </message>
+    <message>
+        <source>Lugar que el sistema de archivos se guarda para sí: no está ocupado por archivos ni disponible para el usuario.</source>
+        <translation>Space the file system keeps for itself: neither used by files nor available to the user.</translation>
+    </message>
+    <message>
+        <source>Reservado:</source>
+        <translation>Reserved:</translation>
+    </message>
+    <message>
+        <source>Lo que ocupan en el disco los archivos que hay acá, sumados uno por uno. Puede diferir de «Ocupado»: el sistema de archivos guarda además sus propios datos, y en btrfs los subvolúmenes y las instantáneas comparten el mismo disco.</source>
+        <translation>What the files here take on the disk, added up one by one. It may differ from “Used”: the file system also keeps data of its own, and on btrfs subvolumes and snapshots share the same disk.</translation>
+    </message>
+    <message>
+        <source>Contado archivo por archivo:</source>
+        <translation>Counted file by file:</translation>
+    </message>
+    <message>
+        <source>Clic en la torta o en la barra para ver qué ocupa el lugar</source>
+        <translation>Click the pie or the bar to see what takes up the space</translation>
+    </message>
+    <message>
+        <source>subvolumen %1</source>
+        <translation>subvolume %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Ocupado y libre son de todo el disco, que este subvolumen comparte con %1. Lo contado es sólo lo de acá.</source>
+        <translation>Used and free are those of the whole disk, which this subvolume shares with %1. What was counted is only what is here.</translation>
+    </message>
+    <message>
+        <source>Contando… %1 hasta ahora</source>
+        <translation>Counting… %1 so far</translation>
+    </message>
+    <message>
+        <source>%1 elementos hasta ahora</source>
+        <translation>%1 items so far</translation>
+    </message>
+    <message>
+        <source>No se pudo leer: falta permiso</source>
+        <translation>Could not be read: permission missing</translation>
+    </message>
+    <message>
+        <source>1 archivo</source>
+        <translation>1 file</translation>
+    </message>
+    <message>
+        <source>%1 archivos</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>1 carpeta</source>
+        <translation>1 folder</translation>
+    </message>
+    <message>
+        <source>%1 carpetas</source>
+        <translation>%1 folders</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
+        <translation>One folder could not be read: what it holds is not counted.</translation>
+    </message>
+    <message>
+        <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
+        <translation>%1 folders could not be read: what they hold is not counted.</translation>
+    </message>
+</context>
+<context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
@@ -1976,6 +2435,204 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
         <translation>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>Conexión cerrada</source>
+        <translation>Connection closed</translation>
+    </message>
+    <message>
+        <source>Error de conexión SSH</source>
+        <translation>SSH connection error</translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: %1</source>
+        <translation>The connection was lost: %1</translation>
+    </message>
+    <message>
+        <source>el servidor cerró el canal</source>
+        <translation>the server closed the channel</translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: el servidor no responde</source>
+        <translation>The connection was lost: the server does not respond</translation>
+    </message>
+    <message>
+        <source>Abriendo el canal SFTP…</source>
+        <translation>Opening the SFTP channel…</translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece SFTP: %1</source>
+        <translation>The server does not offer SFTP: %1</translation>
+    </message>
+    <message>
+        <source>Canal SFTP abierto; carpeta personal: %1</source>
+        <translation>SFTP channel open; home folder: %1</translation>
+    </message>
+    <message>
+        <source>Negociando la conexión SSH…</source>
+        <translation>Negotiating the SSH connection…</translation>
+    </message>
+    <message>
+        <source>Falló la negociación SSH: %1</source>
+        <translation>SSH negotiation failed: %1</translation>
+    </message>
+    <message>
+        <source>Negociado con %1 (intercambio %2, cifrado %3)</source>
+        <translation>Negotiated with %1 (key exchange %2, cipher %3)</translation>
+    </message>
+    <message>
+        <source>Clave del servidor: %1 %2</source>
+        <translation>Server key: %1 %2</translation>
+    </message>
+    <message>
+        <source>La clave del servidor es la conocida</source>
+        <translation>The server key is the known one</translation>
+    </message>
+    <message>
+        <source>Autenticándose como %1…</source>
+        <translation>Authenticating as %1…</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
+        <translation>Access denied: the server accepted no key and not the password</translation>
+    </message>
+    <message>
+        <source>Buscando la dirección de %1…</source>
+        <translation>Looking up the address of %1…</translation>
+    </message>
+    <message>
+        <source>No se pudo resolver el servidor %1: %2</source>
+        <translation>Could not resolve the server %1: %2</translation>
+    </message>
+    <message>
+        <source>Abriendo la conexión TCP con %1, puerto %2…</source>
+        <translation>Opening the TCP connection to %1, port %2…</translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Conexión TCP establecida con %1</source>
+        <translation>TCP connection established with %1</translation>
+    </message>
+    <message>
+        <source>No se pudo llegar a %1:%2 por el servidor intermedio: %3</source>
+        <translation>Could not reach %1:%2 through the jump server: %3</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1:%2: %3</source>
+        <translation>Could not connect to %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>El servidor no presentó una clave válida</source>
+        <translation>The server did not present a valid key</translation>
+    </message>
+    <message>
+        <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+    </message>
+    <message>
+        <source>El servidor no pidió autenticación</source>
+        <translation>The server asked for no authentication</translation>
+    </message>
+    <message>
+        <source>El servidor acepta: %1</source>
+        <translation>The server accepts: %1</translation>
+    </message>
+    <message>
+        <source>Probando las claves del agente SSH…</source>
+        <translation>Trying the SSH agent's keys…</translation>
+    </message>
+    <message>
+        <source>Autenticado con una clave del agente SSH</source>
+        <translation>Authenticated with a key of the SSH agent</translation>
+    </message>
+    <message>
+        <source>Probando la clave %1…</source>
+        <translation>Trying the key %1…</translation>
+    </message>
+    <message>
+        <source>Autenticado con la clave %1</source>
+        <translation>Authenticated with the key %1</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó esa clave</source>
+        <translation>The server did not accept that key</translation>
+    </message>
+    <message>
+        <source>La clave está protegida y ninguna frase de paso la abrió</source>
+        <translation>The key is protected and no passphrase opened it</translation>
+    </message>
+    <message>
+        <source>No hay contraseña para probar</source>
+        <translation>There is no password to try</translation>
+    </message>
+    <message>
+        <source>Probando la contraseña…</source>
+        <translation>Trying the password…</translation>
+    </message>
+    <message>
+        <source>Autenticado con la contraseña</source>
+        <translation>Authenticated with the password</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña</source>
+        <translation>The server did not accept the password</translation>
+    </message>
+    <message>
+        <source>Probando la contraseña por teclado interactivo…</source>
+        <translation>Trying the password by keyboard-interactive…</translation>
+    </message>
+    <message>
+        <source>Autenticado por teclado interactivo</source>
+        <translation>Authenticated by keyboard-interactive</translation>
+    </message>
+    <message>
+        <source>Conectando con %1@%2:%3…</source>
+        <translation>Connecting to %1@%2:%3…</translation>
+    </message>
+    <message>
+        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
+        <translation>Routes through a jump server are not available yet</translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2:%3</source>
+        <translation>Connected to %1@%2:%3</translation>
+    </message>
+    <message>
+        <source>Servidor desconocido: se pide al usuario que confirme su clave</source>
+        <translation>Unknown server: the user is asked to confirm its key</translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida: se pide la frase de paso</source>
+        <translation>The key %1 is protected: asking for the passphrase</translation>
+    </message>
+    <message>
+        <source>El usuario aceptó la clave del servidor</source>
+        <translation>The user accepted the server key</translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: no se aceptó la clave del servidor</source>
+        <translation>Connection cancelled: the server key was not accepted</translation>
+    </message>
+    <message>
+        <source>Se ingresó la frase de paso</source>
+        <translation>The passphrase was entered</translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation>Connection cancelled: the key's passphrase is missing</translation>
+    </message>
+</context>
+<context>
+    <name>SshTunnel</name>
+    <message>
+        <source>El reenvío de puertos todavía no está disponible</source>
+        <translation>Port forwarding is not available yet</translation>
     </message>
 </context>
 <context>

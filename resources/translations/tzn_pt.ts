@@ -284,6 +284,41 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>Compress::Job</name>
+    <message>
+        <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay nada que comprimir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato de compresión desconocido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar 7-Zip (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-Zip terminó con el código %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
@@ -366,6 +401,21 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>DateGroupIconView</name>
+    <message>
+        <source>Hoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta vacía</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>
@@ -416,6 +466,114 @@ ocupado en disco</source>
         <source>Motivo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1 elemento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 elementos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 mes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 año</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 años</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hay carpetas adentro que no se pudieron leer: puede ocupar más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocupado en disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::DiskUsageWindow</name>
+    <message>
+        <source>Espacio en disco — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volver a contar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se mide el espacio OCUPADO EN DISCO, no el tamaño de los archivos. El disco guarda cada archivo en bloques enteros (por lo general de 4 KiB), así que uno de pocos bytes ocupa un bloque completo; en btrfs o NTFS, un archivo comprimido ocupa menos que su tamaño, y un archivo disperso no ocupa lugar por sus partes vacías.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gráfico de anillos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gráfico de árbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analizando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analizando %1…
+%2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocupado en disco: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiskUsage::Pie3D</name>
@@ -447,6 +605,48 @@ ocupado en disco</source>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExtractUi</name>
+    <message>
+        <source>Extraer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; Edición → Deshacer lo manda a la papelera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  … y %1 más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraer en una subcarpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantener ambos</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1069,6 +1269,39 @@ Elija otro nombre para no perder el original.</source>
         <source>Nuevo archivo vacío</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1484,6 +1717,62 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
 </context>
 <context>
+    <name>PermissionsDialog</name>
+    <message>
+        <source>Permisos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permisos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escribir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propietario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar también a todo su contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las carpetas internas conservan el permiso de acceso donde tengan lectura.
+Los archivos solo quedan ejecutables si ya lo eran. Los enlaces simbólicos no se siguen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlacesSidebar</name>
     <message>
         <source>Accesos</source>
@@ -1777,6 +2066,173 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
 </context>
 <context>
+    <name>PropertiesDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propiedades — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analizar espacio…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco o volumen montado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contando…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En disco:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Último acceso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sistema de archivos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacidad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocupado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lugar que el sistema de archivos se guarda para sí: no está ocupado por archivos ni disponible para el usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo que ocupan en el disco los archivos que hay acá, sumados uno por uno. Puede diferir de «Ocupado»: el sistema de archivos guarda además sus propios datos, y en btrfs los subvolúmenes y las instantáneas comparten el mismo disco.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contado archivo por archivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clic en la torta o en la barra para ver qué ocupa el lugar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subvolumen %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocupado y libre son de todo el disco, que este subvolumen comparte con %1. Lo contado es sólo lo de acá.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contando… %1 hasta ahora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 elementos hasta ahora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer: falta permiso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
@@ -1964,6 +2420,204 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshSession</name>
+    <message>
+        <source>Conexión cerrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de conexión SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el servidor cerró el canal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se perdió la conexión: el servidor no responde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abriendo el canal SFTP…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no ofrece SFTP: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canal SFTP abierto; carpeta personal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negociando la conexión SSH…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falló la negociación SSH: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negociado con %1 (intercambio %2, cifrado %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clave del servidor: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave del servidor es la conocida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticándose como %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscando la dirección de %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo resolver el servidor %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abriendo la conexión TCP con %1, puerto %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión TCP establecida con %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo llegar a %1:%2 por el servidor intermedio: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no presentó una clave válida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no pidió autenticación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor acepta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando las claves del agente SSH…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticado con una clave del agente SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando la clave %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticado con la clave %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó esa clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave está protegida y ninguna frase de paso la abrió</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay contraseña para probar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando la contraseña…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticado con la contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probando la contraseña por teclado interactivo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticado por teclado interactivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectando con %1@%2:%3…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor desconocido: se pide al usuario que confirme su clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida: se pide la frase de paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El usuario aceptó la clave del servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: no se aceptó la clave del servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se ingresó la frase de paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshTunnel</name>
+    <message>
+        <source>El reenvío de puertos todavía no está disponible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

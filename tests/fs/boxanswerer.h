@@ -15,6 +15,8 @@
 struct SeenBox {
     QString title;
     QString text;
+    QString informative;  // message boxes only
+    QStringList buttons;  // message boxes only, in the order they were added
 };
 
 class BoxAnswerer : public QObject {
@@ -43,7 +45,10 @@ private:
                 return;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             handled << w;
-            seen.append({box->windowTitle(), box->text()});
+            QStringList buttons;
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            seen.append({box->windowTitle(), box->text(), box->informativeText(), buttons});
             const QString want = answers.isEmpty() ? QString() : (answers.size() > 1 ? answers.takeFirst() : answers.first());
             for (QAbstractButton* b : box->buttons()) {
                 if (b->text() == want) {
@@ -54,12 +59,12 @@ private:
             QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
         } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
             handled << w;
-            seen.append({input->windowTitle(), input->labelText() + QLatin1Char('|') + input->textValue()});
+            seen.append({input->windowTitle(), input->labelText() + QLatin1Char('|') + input->textValue(), {}, {}});
             input->setTextValue(inputText);
             QMetaObject::invokeMethod(input, "accept", Qt::QueuedConnection);
         } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
             handled << w;
-            seen.append({files->windowTitle(), files->directory().absolutePath()});
+            seen.append({files->windowTitle(), files->directory().absolutePath(), {}, {}});
             if (chosenFolder.isEmpty()) {
                 QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
             } else {

@@ -50,6 +50,7 @@ public:
     void switchToEditMode() { p.switchToEditMode(); }
     void updateBreadcrumb(const QString& path) { p.updateBreadcrumb(path); }
     void updateStatusBar() { p.updateStatusBar(); }
+    void compress(const QStringList& items, const QString& format, const QString& folder) { p.compressItems(items, format, folder); }
     static void trackRecentPath(const QString& path) { FilePanel::trackRecentPath(path); }
 
     // Waits until the current folder is listed completely.

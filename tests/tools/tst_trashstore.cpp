@@ -7,10 +7,13 @@
 
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 #include <QtEndian>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -336,6 +339,10 @@ private Q_SLOTS:
         put(home, QStringLiteral("escala"), trashInfo("/home/ana/../../etc/passwd"));
         put(home, QStringLiteral("raiz"), trashInfo("/"));
         put(home, QStringLiteral("ultima"), "[Trash Info]\nPath=/a/b\nPath=/a/c\nDeletionDate=mal\n");
+        put(home, QStringLiteral("codificado"), trashInfo("/home/ana/100%2525%23.txt"));
+        // Written unencoded (Qt 6.4's own trash call did): taken as it stands.
+        put(home, QStringLiteral("sin codificar"), trashInfo("/home/ana/100%25 real.txt"));
+        put(home, QStringLiteral("porcentaje suelto"), trashInfo("/home/ana/50%.txt"));
         QFile(home + QStringLiteral("/info/huerfano.trashinfo")).open(QIODevice::WriteOnly);
 
         const QString own = vol.path(QStringLiteral(".Trash-") + uid());
@@ -380,7 +387,10 @@ private Q_SLOTS:
         QCOMPARE(byPayload(items, QStringLiteral("rel"))->originalPath, vol.path(QStringLiteral("fotos/playa.jpg")));
         QVERIFY(byPayload(items, QStringLiteral("sube"))->originalPath.isEmpty());
         QCOMPARE(byPayload(items, QStringLiteral("comp"))->originalPath, vol.path(QStringLiteral("musica/tema.ogg")));
-        QCOMPARE(items.size(), 9);
+        QCOMPARE(byPayload(items, QStringLiteral("codificado"))->originalPath, QStringLiteral("/home/ana/100%25#.txt"));
+        QCOMPARE(byPayload(items, QStringLiteral("sin codificar"))->originalPath, QStringLiteral("/home/ana/100%25 real.txt"));
+        QCOMPARE(byPayload(items, QStringLiteral("porcentaje suelto"))->originalPath, QStringLiteral("/home/ana/50%.txt"));
+        QCOMPARE(items.size(), 12);
 
         // Payloads of the user's own locations map back; a look-alike does not.
         Trash::Item item;
@@ -575,6 +585,115 @@ private Q_SLOTS:
         items = Trash::list(Trash::dirs());
         QCOMPARE(names(items), QStringList{QStringLiteral("informe año.txt")});
         QCOMPARE(items.at(0).trashedPath, place);
+    }
+
+    // Names that percent-encoding, spaces, line breaks or foreign bytes
+    // could change: trashed here, listed and restored by trash-cli under the
+    // same name; trashed by trash-cli, restored here under the same name.
+    void namesSurviveTheTrash_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("onVolume"); // on /dev/shm: that volume's own trash
+        QTest::newRow("%25 stays %25") << QByteArray("100%25 real.txt") << false;
+        QTest::newRow("%25 on another volume") << QByteArray("100%25 real.txt") << true;
+        QTest::newRow("lone %") << QByteArray("50% rebajas.txt") << false;
+        QTest::newRow("%41 stays %41") << QByteArray("%41.txt") << false;
+        QTest::newRow("#") << QByteArray("#1 informe#.txt") << false;
+        QTest::newRow("spaces") << QByteArray("  dos  espacios .txt") << false;
+        QTest::newRow("line break") << QByteArray("línea\nnueva.txt") << false;
+        QTest::newRow("not UTF-8") << QByteArray("caf\xe9 100%25.txt") << false;
+        QTest::newRow("not UTF-8 on another volume") << QByteArray("caf\xe9 100%25.txt") << true;
+    }
+
+    void namesSurviveTheTrash()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, onVolume);
+        const bool cli = !QStandardPaths::findExecutable(QStringLiteral("trash-put")).isEmpty();
+        // trash-cli 0.17 (Debian 12) decodes every path as UTF-8: it cannot
+        // trash such a name and restores it under a replaced character.
+        const bool cliCanName = QByteArrayView(name).isValidUtf8();
+        TempTree t(onVolume ? QStringLiteral("/dev/shm") : QString());
+        m_volumes = onVolume ? QStringList{QStringLiteral("/dev/shm")} : QStringList();
+        const QByteArray folder = FileOps::encodePath(t.dir(QStringLiteral("d")));
+        const QByteArray full = folder + '/' + name;
+        const QString path = FileOps::decodePath(full);
+        const auto make = [&] {
+            const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            return fd >= 0 && ::write(fd, name.constData(), size_t(name.size())) == name.size() && ::close(fd) == 0;
+        };
+        // Back under its own bytes, with its contents, alone in its folder.
+        const auto isBack = [&] {
+            QByteArray contents(name.size() + 1, '\0');
+            const int fd = ::open(full.constData(), O_RDONLY);
+            const ssize_t n = fd >= 0 ? ::read(fd, contents.data(), size_t(contents.size())) : -1;
+            if (fd >= 0)
+                ::close(fd);
+            int entries = 0;
+            if (DIR* dir = ::opendir(folder.constData())) {
+                while (dirent* e = ::readdir(dir))
+                    entries += e->d_name[0] != '.' || (e->d_name[1] != 0 && e->d_name[1] != '.');
+                ::closedir(dir);
+            }
+            return n == name.size() && contents.left(n) == name && entries == 1;
+        };
+        // QTemporaryDir cannot remove a name that is not UTF-8.
+        const auto removeItem = qScopeGuard([&] { ::unlink(full.constData()); });
+        const auto trashItem = [&](Trash::Item* out) {
+            const QList<Trash::Item> items = Trash::list(Trash::dirs());
+            for (const Trash::Item& i : items) {
+                if (i.originalPath == path) {
+                    *out = i;
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto runCli = [&](const QString& program, const QStringList& args, const QByteArray& input) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8:surrogateescape"));
+            p.setProcessEnvironment(env);
+            p.setWorkingDirectory(FileOps::decodePath(folder));
+            p.start(program, args);
+            p.write(input);
+            p.closeWriteChannel();
+            p.waitForFinished(30000);
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+
+        // Trashed here.
+        QVERIFY(make());
+        QString place;
+        QVERIFY(FileOps::moveToTrash(path, &place));
+        QVERIFY(!FileOps::exists(path));
+        QVERIFY2(place.startsWith(onVolume ? QStringLiteral("/dev/shm/.Trash-") : Trash::homeTrash()), qPrintable(place));
+        Trash::Item item;
+        QVERIFY2(trashItem(&item), qPrintable(names(Trash::list(Trash::dirs())).join(QLatin1Char(','))));
+        QCOMPARE(item.trashedPath, place);
+        QVERIFY(FileOps::exists(item.infoPath));
+        if (cli && cliCanName) {
+            const QString listed = runCli(QStringLiteral("trash-list"), {}, {});
+            QVERIFY2(listed.contains(QLatin1Char(' ') + path + QLatin1Char('\n')), qPrintable(listed));
+            runCli(QStringLiteral("trash-restore"), {FileOps::decodePath(folder)}, "0\n");
+        } else {
+            QString error;
+            QVERIFY2(Trash::restore(item, &error), qPrintable(error));
+        }
+        QVERIFY(isBack());
+        QVERIFY(!FileOps::exists(item.infoPath));
+        QVERIFY(!trashItem(&item));
+
+        // Trashed by trash-cli, restored here.
+        if (!cli || !cliCanName)
+            return;
+        runCli(QStringLiteral("trash-put"), {path}, {});
+        QVERIFY(!FileOps::exists(path));
+        QVERIFY(trashItem(&item));
+        QString error;
+        QVERIFY2(Trash::restore(item, &error), qPrintable(error));
+        QVERIFY(isBack());
+        QVERIFY(!FileOps::exists(item.infoPath));
     }
 
 private:
