@@ -15,6 +15,8 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli
+  # a FAT file system made and mounted by the copy tests
+  dosfstools
   # files with embedded metadata made and cross-checked by the metadata tests
   libimage-exiftool-perl libarchive-zip-perl ffmpeg python3-mutagen flac vorbis-tools python3-docx
   python3-olefile qpdf libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
