@@ -262,6 +262,7 @@ private:
     void createFolderIn(const QString& folder);
     void createTextFileIn(const QString& folder);
     void createEmptyFileIn(const QString& folder);
+    void createFileIn(const QString& folder, const QString& title, const QString& suggested, bool open);
     void saveClipboardAsFile(const QString& folder);
     void createNewDocument(const NewDocuments::Kind& kind);
     void createFromTemplate(const QString& templatePath);

@@ -1,10 +1,10 @@
 // FilePanel: the commands the context menus run on items.
 //
-// Trashing, permanent deletion and renaming work now. The others belong to
-// later work and are declared here with their least behaviour (they do
-// nothing yet): open-with, the administrator terminal, new folders, files
-// and documents, saving the clipboard, compression, conversion, properties,
-// disk usage, the remote commands and administrator mode.
+// Trashing, permanent deletion, renaming and new folders and empty or text
+// files work now. The others belong to later work and are declared here with
+// their least behaviour (they do nothing yet): open-with, the administrator
+// terminal, new documents, saving the clipboard, conversion, the remote
+// commands and administrator mode.
 #include "panel/filepanel.h"
 
 #include "archive/compress.h"
@@ -169,6 +169,58 @@ void FilePanel::sendByMail(const QStringList& paths)
     QDesktopServices::openUrl(QUrl(QLatin1String("mailto:?") + parts.join(QLatin1Char('&')), QUrl::TolerantMode));
 }
 
+// New items go only into a folder that exists: a panel left on a folder
+// that was renamed or removed elsewhere gets an error naming it, and the
+// folder is never made again.
+void FilePanel::createFolderIn(const QString& folder)
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Nueva carpeta"), tr("Nombre:"), QLineEdit::Normal, QString(), &ok);
+    if (!ok || name.isEmpty())
+        return;
+    const QString path = folder + QLatin1Char('/') + name;
+    if (rootMode) {
+        runElevated({QStringLiteral("mkdir"), QStringLiteral("--"), path}, tr("crear la carpeta"));
+        return;
+    }
+    UndoManager::instance().pushMkdir(path, folder);
+    refreshCurrentTab();
+}
+
+void FilePanel::createTextFileIn(const QString& folder)
+{
+    createFileIn(folder, tr("Nuevo archivo de texto"), tr("nuevo.txt"), true);
+}
+
+void FilePanel::createEmptyFileIn(const QString& folder)
+{
+    createFileIn(folder, tr("Nuevo archivo vacío"), QString(), false);
+}
+
+// An existing item is never emptied: the file is made exclusively, and a
+// clash or a failure is reported with nothing recorded or opened.
+void FilePanel::createFileIn(const QString& folder, const QString& title, const QString& suggested, bool open)
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, title, tr("Nombre:"), QLineEdit::Normal, suggested, &ok);
+    if (!ok || name.isEmpty())
+        return;
+    const QString path = folder + QLatin1Char('/') + name;
+    if (rootMode) {
+        runElevated({QStringLiteral("touch"), QStringLiteral("--"), path}, tr("crear el archivo"));
+        return;
+    }
+    QString error;
+    if (!FileOps::createEmptyFile(path, &error)) {
+        FileOps::showErrors(this, title, {error});
+        return;
+    }
+    UndoManager::instance().pushCreateFile(path);
+    refreshCurrentTab();
+    if (open && QFileInfo::exists(path))
+        Q_EMIT fileActivated(path);
+}
+
 // Later work: declared with their least behaviour.
 
 void FilePanel::convertItem(const QString& path, const QString& format)
@@ -181,22 +233,6 @@ void FilePanel::buildOpenWithMenu(QMenu* menu, const QStringList& paths)
 {
     Q_UNUSED(menu);
     Q_UNUSED(paths);
-}
-
-
-void FilePanel::createFolderIn(const QString& folder)
-{
-    Q_UNUSED(folder);
-}
-
-void FilePanel::createTextFileIn(const QString& folder)
-{
-    Q_UNUSED(folder);
-}
-
-void FilePanel::createEmptyFileIn(const QString& folder)
-{
-    Q_UNUSED(folder);
 }
 
 void FilePanel::saveClipboardAsFile(const QString& folder)

@@ -855,6 +855,10 @@ Replace it? The current file will be moved to the trash.</translation>
         <source>Deshacer: copiar</source>
         <translation>Undo: copy</translation>
     </message>
+    <message>
+        <source>Nombre de archivo no válido: %1</source>
+        <translation>Invalid file name: %1</translation>
+    </message>
 </context>
 <context>
     <name>FilePanel</name>
@@ -1188,6 +1192,34 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
     </message>
 </context>
 <context>
@@ -2362,7 +2394,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
-        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server&apos;s line in %2.</translation>
     </message>
     <message>
         <source>El servidor no pidió autenticación</source>
@@ -2374,7 +2406,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Probando las claves del agente SSH…</source>
-        <translation>Trying the SSH agent's keys…</translation>
+        <translation>Trying the SSH agent&apos;s keys…</translation>
     </message>
     <message>
         <source>Autenticado con una clave del agente SSH</source>
@@ -2454,7 +2486,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
-        <translation>Connection cancelled: the key's passphrase is missing</translation>
+        <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
     </message>
 </context>
 <context>

@@ -842,6 +842,10 @@ ocupado en disco</source>
         <source>Deshacer: copiar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nombre de archivo no válido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FilePanel</name>
@@ -1170,6 +1174,34 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

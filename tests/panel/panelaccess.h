@@ -113,6 +113,9 @@ public:
     void showContextMenu(const QPoint& pos) { p.showContextMenu(pos); }
     int selectionSize(qint64* bytes) const { return p.selectionSize(bytes); }
     QAction* undo() const { return p.undoAction; }
+    void createFolderIn(const QString& folder) { p.createFolderIn(folder); }
+    void createTextFileIn(const QString& folder) { p.createTextFileIn(folder); }
+    void createEmptyFileIn(const QString& folder) { p.createEmptyFileIn(folder); }
     QAction* redo() const { return p.redoAction; }
 
 private:
