@@ -709,38 +709,6 @@ bool copyRecursively(const QString& source, const QString& target, QStringList& 
     return copyItem(source, target, errors, context, &created);
 }
 
-bool createEmptyFile(const QString& path, QString* error)
-{
-    const auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    const QStringList parts = path.split(QLatin1Char('/'));
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || parts.contains(QStringLiteral("."))
-        || parts.contains(QStringLiteral("..")))
-        return fail(tr("Nombre de archivo no válido: %1").arg(path));
-    const QString clean = cleanAbsolute(path);
-    const QString folder = clean.left(qMax<qsizetype>(1, clean.lastIndexOf(QLatin1Char('/'))));
-    struct stat st;
-    if (::stat(enc(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return fail(tr("No existe: %1").arg(folder));
-    const int fd = ::open(enc(clean).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int err = errno;
-        return fail(err == EEXIST ? tr("Ya existe %1").arg(clean)
-                                  : tr("No se pudo crear %1: %2").arg(clean, errnoText(err)));
-    }
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(enc(clean).constData());
-        return fail(tr("No se pudo crear %1: %2").arg(clean, errnoText(err)));
-    }
-    if (error)
-        error->clear();
-    return true;
-}
-
 bool removeRecursively(const QString& path, QStringList& errors)
 {
     const QByteArray native = enc(path);

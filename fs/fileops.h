@@ -134,10 +134,6 @@ qint64 totalSize(const QString& path);
 // the final name; one that fails or is cancelled half way is removed.
 bool copyRecursively(const QString& source, const QString& target, QStringList& errors,
                      OpContext* context = nullptr);
-// Creates an empty file at `path`, exclusively, only inside a folder that
-// exists (no folder is ever made); a name with "." or ".." parts is
-// refused. `error` (may be null) gets the reason.
-bool createEmptyFile(const QString& path, QString* error = nullptr);
 // Deletes for good; a link is removed itself, never followed.
 bool removeRecursively(const QString& path, QStringList& errors);
 // Renames `source` to a free `target` without ever replacing an item that
