@@ -10,9 +10,11 @@
 #include "archive/compress.h"
 #include "archive/extractui.h"
 #include "convert/newdocuments.h"
+#include "diskusage/diskusagewindow.h"
 #include "fs/fileopsui.h"
 #include "fs/undomanager.h"
 #include "tools/batchrenamedialog.h"
+#include "tools/propertiesdialog.h"
 #include "tools/renamedialog.h"
 
 #include <QDesktopServices>
@@ -226,12 +228,19 @@ void FilePanel::runElevated(const QStringList& command, const QString& what)
 
 void FilePanel::showPropertiesDialog(const QString& path)
 {
-    Q_UNUSED(path);
+    PropertiesDialog* dialog = PropertiesDialog::open(path, this);
+    connect(dialog, &PropertiesDialog::analyzeRequested, this, &FilePanel::openDiskUsage);
 }
 
 void FilePanel::openDiskUsage(const QString& folder)
 {
-    Q_UNUSED(folder);
+    auto* window = DiskUsage::DiskUsageWindow::open(folder, this->window());
+    connect(window, &DiskUsage::DiskUsageWindow::openFolderRequested, this, [this](const QString& path) {
+        navigateTo(path);
+        QWidget* top = this->window();
+        top->raise();
+        top->activateWindow();
+    });
 }
 
 void FilePanel::openRemoteFile(const QString& remotePath)

@@ -211,8 +211,12 @@ QString metadataText(const QString& path)
             parseId3v1(file, c);
     } else if (box == "ftyp" || box == "moov" || box == "wide") {
         parseMp4Boxes(file, 0, file.size(), QByteArray(), 0, c);
+    } else if (starts("%PDF-", 5)) {
+        Pdf(file).read(c);
     } else if (starts("PK\x03\x04", 4)) {
         parseZip(file, c);
+    } else if (starts("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        parseCfb(file, c);
     } else if (head.size() >= 2 && h[0] == 0xFF && (h[1] & 0xE0) == 0xE0) {
         parseId3v1(file, c);
     }

@@ -15,11 +15,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
 #include <functional>
+#include <utility>
 
 class QFile;
 
@@ -104,6 +107,54 @@ void parseZip(QFile& file, Collector& collector);
 // One line per non-blank text and per kept attribute; with a non-empty
 // scope only inside elements of that local name.
 void parseXml(const QByteArray& xml, Collector& collector, QStringView scope);
+
+// ---- OLE2 compound files (legacy .doc, .xls, .ppt): SummaryInformation ----
+void parseCfb(QFile& file, Collector& collector);
+
+// ---- PDF: information dictionary and XMP stream ----
+// A small, forgiving reader of one PDF file for one call: it finds objects
+// through the cross-reference data (classic tables, streams, hybrids, /Prev
+// chains, object streams) or, failing that, by scanning for object headers,
+// and never decrypts (an encrypted document gives nothing). Object numbers
+// are 0 to kMaxObject; generation numbers are ignored.
+class Pdf {
+public:
+    static constexpr int kMaxObject = 16777215;
+
+    struct Object {
+        QByteArray body;        // text between "obj" and "stream"/"endobj"
+        qint64 streamStart = -1; // file offset of the stream data, or -1
+    };
+
+    explicit Pdf(QFile& file) : file_(file) {}
+
+    void read(Collector& collector);
+
+    // Byte helpers (pure).
+    static qint64 firstInt(const QByteArray& text);
+    static QByteArray plainWord(const QByteArray& data, qint64& pos);
+    static QByteArray token(const QByteArray& data, qint64& pos);
+    static QList<std::pair<QByteArray, QByteArray>> entries(const QByteArray& text);
+    static QByteArray value(const QByteArray& dict, const char* key);
+
+    Object object(int number);
+    QByteArray resolve(const QByteArray& text);
+    QByteArray streamData(const Object& object);
+    void loadXref(qint64 offset, int depth);
+
+private:
+    void loadClassic(qint64 offset, int depth);
+    void loadStream(qint64 offset, int depth);
+    void recover();
+    bool known(qint64 number) const;
+
+    QFile& file_;
+    QHash<int, qint64> offsets_;
+    QHash<int, std::pair<int, int>> compressed_;
+    QByteArray trailer_;
+    QSet<qint64> visited_;
+    int depth_ = 0;
+};
 
 } // namespace Detail
 } // namespace Search

@@ -2,8 +2,9 @@
 # Writes a seed corpus for fuzz_metadata into the folder given (default
 # ./corpus): small files of every recognised kind, made by the real tools
 # (ImageMagick, exiftool, ffmpeg, flac, oggenc, mutagen, python-docx,
-# Python's zipfile) with metadata in them.
+# Python's zipfile and struct, qpdf, LibreOffice) with metadata in them.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 out=$(realpath -m "${1:-corpus}")
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -59,5 +60,33 @@ with zipfile.ZipFile('m.docx') as s, zipfile.ZipFile('p.docx', 'w', zipfile.ZIP_
         if n.startswith('docProps/') and n.endswith('.xml'):
             d.writestr(n, s.read(n))
 PY
+# PDF: a hand-written classic file, qpdf's object streams (predictor 12), an
+# exiftool update (incremental, XMP); compound files: struct-built and a
+# LibreOffice .doc.
+/usr/bin/python3 - <<'PY'
+xmp = b"<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description xmlns:dc='http://purl.org/dc/elements/1.1/' xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmp:CreatorTool='t'><dc:title><rdf:Alt><rdf:li xml:lang='x-default'>x</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF></x:xmpmeta>"
+out = bytearray(b"%PDF-1.4\n"); off = {}
+def obj(n, body, data=None):
+    off[n] = len(out)
+    out.extend(b"%d 0 obj\n" % n + body + ((b"\nstream\n" + data + b"\nendstream") if data is not None else b"") + b"\nendobj\n")
+obj(1, b"<< /Type /Catalog /Pages 4 0 R /Metadata 3 0 R >>")
+obj(2, b"<< /Title (\\376\\377\\000A) /Author <FEFF0042> /Subject (a\\(b\\)) /Keywords 5 0 R /Trapped /False >>")
+obj(3, b"<< /Type /Metadata /Subtype /XML /Length %d >>" % len(xmp), xmp)
+obj(4, b"<< /Type /Pages /Kids [6 0 R] /Count 1 >>")
+obj(5, b"(caf\xe9)")
+obj(6, b"<< /Type /Page /Parent 4 0 R /MediaBox [0 0 10 10] >>")
+at = len(out)
+out.extend(b"xref\n0 7\n0000000000 65535 f \n" + b"".join(b"%010d 00000 n \n" % off[n] for n in range(1, 7)))
+out.extend(b"trailer\n<< /Size 7 /Root 1 0 R /Info 2 0 R >>\nstartxref\n%d\n%%%%EOF\n" % at)
+open('q.pdf', 'wb').write(out)
+PY
+qpdf --object-streams=generate q.pdf r.pdf
+cp q.pdf s.pdf
+exiftool "${q[@]}" -Title=u -Author=v s.pdf
+/usr/bin/python3 "$here/../data/make_cfb.py" .
+rm -f shift10.cfb minishift7.cfb rootlast.cfb fatloop.cfb
+printf '<?xml version="1.0" encoding="UTF-8"?><office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text"><office:meta><dc:title>t</dc:title><dc:creator>c</dc:creator></office:meta><office:body><office:text><text:p>x</text:p></office:text></office:body></office:document>' > t.fodt
+soffice -env:UserInstallation="file://$work/lo" --headless --convert-to doc t.fodt > /dev/null 2>&1 || true
+rm -rf t.fodt lo
 rm m.docx s.wav
 for f in *; do cp "$f" "$out/seed-$f"; done
