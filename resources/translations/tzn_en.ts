@@ -1724,6 +1724,10 @@ Quit when they finish?</translation>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
         <translation>The clipboard holds nothing that can be saved as a file.</translation>
     </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation>Does not exist: %1</translation>
+    </message>
 </context>
 <context>
     <name>PermissionsDialog</name>

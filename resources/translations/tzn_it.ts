@@ -1715,6 +1715,10 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PermissionsDialog</name>
