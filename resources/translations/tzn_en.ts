@@ -1311,6 +1311,13 @@ Choose another name so as not to lose the original.</translation>
     </message>
 </context>
 <context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>
@@ -2533,7 +2540,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
-        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server&apos;s line in %2.</translation>
     </message>
     <message>
         <source>El servidor no pidió autenticación</source>
@@ -2545,7 +2552,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Probando las claves del agente SSH…</source>
-        <translation>Trying the SSH agent's keys…</translation>
+        <translation>Trying the SSH agent&apos;s keys…</translation>
     </message>
     <message>
         <source>Autenticado con una clave del agente SSH</source>
@@ -2625,7 +2632,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
-        <translation>Connection cancelled: the key's passphrase is missing</translation>
+        <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
     </message>
 </context>
 <context>
