@@ -1311,6 +1311,13 @@ Choose another name so as not to lose the original.</translation>
     </message>
 </context>
 <context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>

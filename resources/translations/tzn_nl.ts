@@ -1304,6 +1304,13 @@ Elija otro nombre para no perder el original.</source>
     </message>
 </context>
 <context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>
