@@ -10,7 +10,7 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n libgl-dev
   libssh2-1-dev libssl-dev zlib1g-dev liblzma-dev libbz2-dev libvterm-dev
   # run and test
-  7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib
+  7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib python3-paramiko
   xvfb x11-apps imagemagick shared-mime-info qt6-image-formats-plugins
   libqt6svg6 qt6-qpa-plugins
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
