@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr qint64 kBufferSize = 262144;
+// libssh2 keeps four buffer lengths of read requests in flight; with less than
+// 1 MiB a download cannot keep the server busy.
+constexpr qint64 kBufferSize = 1048576;
 constexpr qint64 kBytesPerStep = 4194304;
 constexpr int kReadsPerStep = 512;
 constexpr int kNameBuffer = 4096;
