@@ -1908,6 +1908,93 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
+    <name>SftpBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>no existe</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>permiso denegado</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>ya existe</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>no hay espacio en el servidor</source>
+        <translation>no space left on the server</translation>
+    </message>
+    <message>
+        <source>la carpeta no está vacía</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>no es una carpeta</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>el servidor rechazó la operación</source>
+        <translation>the server refused the operation</translation>
+    </message>
+    <message>
+        <source>No se pudo listar</source>
+        <translation>Could not list</translation>
+    </message>
+    <message>
+        <source>No se puede escribir: %1</source>
+        <translation>Cannot write: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Could not open</translation>
+    </message>
+    <message>
+        <source>Error al descargar</source>
+        <translation>Download error</translation>
+    </message>
+    <message>
+        <source>No se puede leer: %1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar</source>
+        <translation>Could not replace</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>No se pudo crear</source>
+        <translation>Could not create</translation>
+    </message>
+    <message>
+        <source>Error al subir</source>
+        <translation>Upload error</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Could not rename</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar</source>
+        <translation>Could not delete</translation>
+    </message>
+    <message>
+        <source>Lo subido quedó en %1.</source>
+        <translation>The uploaded data was left in %1.</translation>
+    </message>
+    <message>
+        <source>El archivo anterior quedó en %1.</source>
+        <translation>The previous file was left in %1.</translation>
+    </message>
+</context>
+<context>
     <name>SizeFormat</name>
     <message>
         <source>%1 (%2)</source>
@@ -2014,7 +2101,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
-        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server&apos;s line in %2.</translation>
     </message>
     <message>
         <source>El servidor no pidió autenticación</source>
@@ -2026,7 +2113,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Probando las claves del agente SSH…</source>
-        <translation>Trying the SSH agent's keys…</translation>
+        <translation>Trying the SSH agent&apos;s keys…</translation>
     </message>
     <message>
         <source>Autenticado con una clave del agente SSH</source>
@@ -2106,7 +2193,14 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
-        <translation>Connection cancelled: the key's passphrase is missing</translation>
+        <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
+    </message>
+</context>
+<context>
+    <name>SshTransfer</name>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation>Could not create the folder %1</translation>
     </message>
 </context>
 <context>
