@@ -10,6 +10,7 @@
 #include "desktop/defaulthandlers.h"
 #include "desktop/elevatedrunner.h"
 #include "desktop/windowscripts.h"
+#include "fs/fileops.h"
 #include "fs/remotechain.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstring>
@@ -108,6 +110,8 @@ int main(int argc, char** argv)
     QObject::connect(server.get(), &InstanceServer::trashRequested, window.get(), &MainWindow::showTrashActivated);
     QObject::connect(server.get(), &InstanceServer::openRequested, window.get(), &MainWindow::openRequest);
     server->listen(InstanceChannel::defaultName());
+    // Temporary files of copies that a crash or a kill cut short.
+    QThreadPool::globalInstance()->start([] { FileOps::removeLeftoverCopies(); });
 
     auto* exempt = new QTimer(window.get());
     exempt->setSingleShot(true);

@@ -208,8 +208,7 @@ void MainWindow::buildMenuBar()
     connect(m_diskUsageAction, &QAction::triggered, this, [this] {
         if (!m_active || m_active->isRemote())
             return;
-        // The panel's disk-usage window (openDiskUsage) comes with the disk
-        // analysis; until then there is nothing to open.
+        m_active->openDiskUsage(m_active->currentPath());
     });
 
     m_prefsMenu = bar->addMenu(QString());

@@ -11,6 +11,7 @@
 //
 // Without a folder, one is generated under the temporary folder and removed
 // afterwards. Runs under any Qt platform (QT_QPA_PLATFORM=offscreen works).
+#include "guitiming.h"
 #include "panel/filepanel.h"
 
 #include <QAbstractItemModel>
@@ -31,48 +32,6 @@
 
 namespace {
 
-qint64 threadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// Times every event the GUI thread delivers from its event loop (nested
-// deliveries count with their outermost one).
-class TimingApp : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool measuring = false;
-    qint64 longestNs = 0;
-    QByteArray longestWhat;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (!measuring || depth > 0) {
-            ++depth;
-            const bool r = QApplication::notify(receiver, event);
-            --depth;
-            return r;
-        }
-        const QByteArray what = QByteArray(receiver->metaObject()->className()) + " event "
-            + QByteArray::number(int(event->type()));
-        ++depth;
-        const qint64 start = threadCpuNs();
-        const bool r = QApplication::notify(receiver, event);
-        const qint64 spent = threadCpuNs() - start;
-        --depth;
-        if (spent > longestNs) {
-            longestNs = spent;
-            longestWhat = what;
-        }
-        return r;
-    }
-
-private:
-    int depth = 0;
-};
-
 void generate(const QString& folder, int count)
 {
     const QByteArray base = QFile::encodeName(folder) + "/";
@@ -89,23 +48,6 @@ void generate(const QString& folder, int count)
             }
         }
     }
-}
-
-qint64 timeLs(const QString& folder)
-{
-    qint64 best = -1;
-    for (int i = 0; i < 4; ++i) { // first run warms the cache
-        QElapsedTimer t;
-        t.start();
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(QStringLiteral("ls"), {QStringLiteral("-l"), folder});
-        p.waitForFinished(-1);
-        const qint64 ns = t.nsecsElapsed();
-        if (i > 0 && (best < 0 || ns < best))
-            best = ns;
-    }
-    return best;
 }
 
 struct PanelRun {
@@ -218,7 +160,7 @@ int main(int argc, char** argv)
         generate(folder, count);
     }
 
-    const qint64 ls = timeLs(folder);
+    const qint64 ls = timeCommand({QStringLiteral("ls"), QStringLiteral("-l"), folder});
     // Three times: the first run reads a cold icon and mime cache of the process.
     PanelRun best;
     for (int i = 0; i < 3; ++i) {

@@ -38,22 +38,15 @@ function(tzn_tests sub)
   if(NOT tests)
     return()
   endif()
-  # One precompiled header per test folder: Qt's test library defines the
-  # folder's build path for every target, so a header precompiled elsewhere
-  # would be refused. The holder links exactly what the tests link, so that
-  # every definition the header sees is the same.
-  set(pch tzn_testpch_${sub})
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/testpch.cpp "// Holder of the folder's precompiled header.\n")
-  add_library(${pch} STATIC ${CMAKE_CURRENT_BINARY_DIR}/testpch.cpp)
-  target_link_libraries(${pch} PRIVATE tzn_testcommon ${A_LIBS} Qt6::Test)
-  target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/pch_tests.h)
+  # Every test executable links the same Qt modules, so that one precompiled
+  # header (tzn_testpch, in tests/common) serves every test folder.
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     string(REGEX REPLACE "^tst_" "" short ${base})
     set(exe tst_${sub}_${short})
     add_executable(${exe} ${src} ${A_EXTRA})
-    target_link_libraries(${exe} PRIVATE tzn_testcommon ${A_LIBS} Qt6::Test)
-    target_precompile_headers(${exe} REUSE_FROM ${pch})
+    target_link_libraries(${exe} PRIVATE tzn_testcommon ${A_LIBS} tzn_testqt)
+    target_precompile_headers(${exe} REUSE_FROM tzn_testpch)
     add_test(NAME ${sub}-${short} COMMAND ${exe})
     set_tests_properties(${sub}-${short} PROPERTIES
       TIMEOUT ${A_TIMEOUT}

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QtDebug>
@@ -142,6 +143,33 @@ char* copyBuffer()
     return buffer.get();
 }
 
+ChunkHook& chunkHook()
+{
+    static ChunkHook hook;
+    return hook;
+}
+
+// Puts a complete part at `target`, never over an item that is there. On
+// a file system with neither a no-replace rename nor hard links, the name
+// is first taken by an empty file made exclusively, which the part then
+// replaces. Returns 0 or an errno value (EEXIST: the name is taken).
+int placePart(const QByteArray& part, const QByteArray& target)
+{
+    const int err = renameNoReplace(decodePath(part), decodePath(target));
+    if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS && err != EINVAL)
+        return err;
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    if (::rename(part.constData(), target.constData()) != 0) {
+        const int rerr = errno;
+        ::unlink(target.constData());
+        return rerr;
+    }
+    return 0;
+}
+
 bool copyFile(const QString& source, const QString& target, const struct stat& st, QStringList& errors,
               OpContext* context, bool* created)
 {
@@ -151,27 +179,38 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
         errors << tr("No se pudo leer %1: %2").arg(absSource, errnoText(errno));
         return false;
     }
-    // Exclusive create: whatever is at the target stays untouched.
-    const int out = ::open(enc(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        errors << tr("No se pudo crear %1: %2").arg(target, errnoText(errno));
+    // Written under a hidden name of its own, created exclusively, and
+    // renamed into place only once complete: a crash never leaves a
+    // half-written file under the final name.
+    const QByteArray finalName = enc(target);
+    if (exists(target)) {
+        errors << tr("No se pudo crear %1: %2").arg(target, errnoText(EEXIST));
         ::close(in);
         return false;
     }
-    *created = true;
-    auto discard = [&]() {
-        ::close(out);
+    const QByteArray part = detail::claimPart(finalName);
+    const int out = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        errors << tr("No se pudo crear %1: %2").arg(target, errnoText(errno));
+        detail::releasePart(part);
         ::close(in);
-        ::unlink(enc(target).constData());
-        *created = false;
+        return false;
+    }
+    const auto discard = [&](int fd) {
+        if (fd >= 0)
+            ::close(fd);
+        ::close(in);
+        ::unlink(part.constData());
+        detail::releasePart(part);
     };
 
     if (st.st_size > kChunk)
         ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
     bool useRange = true;
+    qint64 copied = 0;
     for (;;) {
         if (cancelled(context)) {
-            discard();
+            discard(out);
             return false;
         }
         ssize_t written = -1;
@@ -187,7 +226,7 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
                     continue;
                 }
                 errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(err));
-                discard();
+                discard(out);
                 return false;
             }
         } else {
@@ -198,34 +237,45 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
             } while (n < 0 && errno == EINTR);
             if (n < 0) {
                 errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
-                discard();
+                discard(out);
                 return false;
             }
             if (n > 0 && !writeAll(out, buf, n)) {
                 errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
-                discard();
+                discard(out);
                 return false;
             }
             written = n;
         }
         if (written == 0)
             break;
+        copied += written;
         if (context)
             context->done.fetch_add(written);
+        if (chunkHook())
+            chunkHook()(copied, qint64(st.st_size));
     }
 
     ::fchmod(out, st.st_mode & 07777);
     const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
     ::futimens(out, times);
-    ::close(in);
     // A failed close (a full disk on a network file system) means the data
     // may not all be there: the copy is not complete.
     if (::close(out) != 0) {
         errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
-        ::unlink(enc(target).constData());
-        *created = false;
+        discard(-1);
         return false;
     }
+    const int err = placePart(part, finalName);
+    if (err != 0) {
+        errors << (err == EEXIST ? tr("Ya existe %1").arg(target)
+                                 : tr("No se pudo copiar %1: %2").arg(absSource, errnoText(err)));
+        discard(-1);
+        return false;
+    }
+    ::close(in);
+    detail::releasePart(part);
+    *created = true;
     return true;
 }
 
@@ -530,6 +580,11 @@ bool exists(const QString& path)
     return ::lstat(enc(path).constData(), &st) == 0;
 }
 
+void setChunkHook(ChunkHook hook)
+{
+    chunkHook() = std::move(hook);
+}
+
 void setLongJobRunner(LongJobRunner runner)
 {
     longJobRunner() = std::move(runner);
@@ -725,9 +780,26 @@ bool restoreFromTrash(const QString& pathInTrash, const QString& formerPath)
     return true;
 }
 
+namespace {
+
+// Clears the targets' folders of parts that earlier, killed copies left.
+void removeLeftoversBeside(const QList<Transfer>& transfers)
+{
+    QSet<QString> folders;
+    for (const Transfer& t : transfers) {
+        const QString target = cleanAbsolute(t.target);
+        folders.insert(target.left(qMax<qsizetype>(1, target.lastIndexOf(QLatin1Char('/')))));
+    }
+    for (const QString& folder : std::as_const(folders))
+        detail::removeLeftoverParts(enc(folder));
+}
+
+} // namespace
+
 TransferResult runCopy(const QList<Transfer>& transfers, OpContext* context)
 {
     TransferResult result;
+    removeLeftoversBeside(transfers);
     if (context) {
         qint64 sum = 0;
         for (const Transfer& t : transfers)
@@ -776,6 +848,7 @@ TransferResult runCopy(const QList<Transfer>& transfers, OpContext* context)
 TransferResult runMove(const QList<Transfer>& transfers, OpContext* context)
 {
     TransferResult result;
+    removeLeftoversBeside(transfers);
     for (const Transfer& t : transfers) {
         if (cancelled(context))
             break;

@@ -92,6 +92,11 @@ bool moveToTrash(const QString& path, QString* pathInTrash = nullptr);
 
 // Hooks, set once on the GUI thread before any job exists.
 void setLongJobRunner(LongJobRunner runner);
+// For tests: called on the worker thread after each chunk a file copy
+// writes, with the bytes of that file written so far and its size, so that
+// a test can stop or cancel a copy at a known point. Empty by default.
+using ChunkHook = std::function<void(qint64 done, qint64 size)>;
+void setChunkHook(ChunkHook hook);
 void setErrorReporter(ErrorReporter reporter);
 
 // GUI thread. Runs `job` through the installed runner (which returns only
@@ -123,8 +128,10 @@ qint64 totalSize(const QString& path);
 // --- Copy and move engine ----------------------------------------------------
 
 // Copies a file, folder or link to a free `target`. Never merges folders and
-// never writes over an existing file. A file that fails or is cancelled half
-// way is removed.
+// never writes over an existing file. A file is written under a hidden
+// temporary name beside its target (created exclusively) and renamed into
+// place once complete and closed, so that no half-written file ever carries
+// the final name; one that fails or is cancelled half way is removed.
 bool copyRecursively(const QString& source, const QString& target, QStringList& errors,
                      OpContext* context = nullptr);
 // Deletes for good; a link is removed itself, never followed.
@@ -141,9 +148,16 @@ bool renameItem(const QString& from, const QString& to, QString* error = nullptr
 bool restoreFromTrash(const QString& pathInTrash, const QString& formerPath);
 
 // Run a planned list. A transfer that fails or is cancelled leaves nothing
-// at its target and gets back the item it was to replace.
+// at its target and gets back the item it was to replace. First the
+// targets' folders are cleared of temporary files that an earlier, killed
+// copy left (see removeLeftoverCopies).
 TransferResult runCopy(const QList<Transfer>& transfers, OpContext* context = nullptr);
 TransferResult runMove(const QList<Transfer>& transfers, OpContext* context = nullptr);
+// Removes the temporary files that copies killed or crashed in an earlier
+// run left in the folders they were writing to; those of a copy that still
+// runs stay. Any thread; the program calls it once at start.
+void removeLeftoverCopies();
+
 // Take a run back: copies are deleted (a copy changed since it was made is
 // kept and reported), moved items go back, replaced items leave the trash.
 void undoCopy(const TransferResult& result, QStringList& errors);

@@ -197,7 +197,12 @@ FilePanel::FilePanel(QWidget* parent)
     embeddedTree->folderMenuHandler = [this](const QPoint& pos, const QString& folder) {
         showFolderMenu(pos, folder, {}, false);
     };
-    connect(dateView, &DateGroupIconView::fileActivated, this, [this](const QString& path) {
+    connect(dateView, &DateGroupIconView::fileActivated, this, [this](const QString& tile) {
+        // A link tile opens what it points to, so that the path bar names
+        // the real folder.
+        const QFileInfo info(tile);
+        const QString real = info.isSymLink() ? info.canonicalFilePath() : QString();
+        const QString path = real.isEmpty() ? tile : real;
         const QString folder = DesktopEntry::folderTarget(path);
         if (!folder.isEmpty())
             navigateTo(folder);
@@ -210,11 +215,7 @@ FilePanel::FilePanel(QWidget* parent)
             });
     connect(dateView, &DateGroupIconView::selectionChanged, this, [this](int) {
         updateStatusBar();
-        const QStringList paths = dateView->selectedPaths();
-        qint64 total = 0;
-        for (const QString& p : paths)
-            total += QFileInfo(p).size();
-        Q_EMIT selectionChanged(int(paths.size()), total);
+        Q_EMIT selectionChanged(dateView->selectedCount(), dateView->selectedBytes());
     });
     dateView->installEventFilter(this);
     dateView->viewport()->installEventFilter(this);

@@ -246,7 +246,7 @@ bool FilePanel::viewFilter(QObject* watched, QEvent* event)
         switch (type) {
         case QEvent::ContextMenu:
             showContextMenuCore(static_cast<QContextMenuEvent*>(event)->globalPos(), QString(),
-                                dateView->selectedPaths(), {});
+                                dateView->selectedFiles(), {});
             return true;
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);

@@ -51,7 +51,7 @@ QAbstractItemView* FilePanel::currentView() const
 QStringList FilePanel::selectedFiles() const
 {
     if (viewMode == 3)
-        return withoutShownFolder(dateView->selectedPaths());
+        return withoutShownFolder(dateView->selectedFiles());
     QModelIndexList indexes;
     if (viewMode == 0) {
         indexes = detailsView->selectionModel()->selectedRows(0);
@@ -80,19 +80,21 @@ QStringList FilePanel::withoutShownFolder(QStringList paths) const
     return paths;
 }
 
-// The date view keeps its own selection commands; until it has them these
-// leave it alone.
 void FilePanel::selectAll()
 {
-    if (viewMode == 3)
+    if (viewMode == 3) {
+        dateView->selectAll();
         return;
+    }
     currentView()->selectAll();
 }
 
 void FilePanel::invertSelection()
 {
-    if (viewMode == 3)
+    if (viewMode == 3) {
+        dateView->invertSelection();
         return;
+    }
     QAbstractItemView* view = currentView();
     QAbstractItemModel* model = view->model();
     if (!model)
@@ -145,7 +147,7 @@ void FilePanel::applyPendingSelection()
 // (a folder counts its own entry, nothing below it). Entries of the local
 // views take the size listed by the model, which the folder watch keeps
 // current: a selection of 100,000 entries must not stat each one on the GUI
-// thread. The date view's paths are asked of the file system.
+// thread. The date view sums the sizes of its own listing.
 int FilePanel::selectionSize(qint64* bytes) const
 {
     qint64 total = 0;
@@ -158,10 +160,8 @@ int FilePanel::selectionSize(qint64* bytes) const
             total += index.data(Qt::UserRole + 2).toLongLong();
         count = int(rows.size());
     } else if (viewMode == 3) {
-        const QStringList paths = selectedFiles();
-        for (const QString& p : paths)
-            total += QFileInfo(p).size();
-        count = int(paths.size());
+        total = dateView->selectedBytes();
+        count = dateView->selectedCount();
     } else {
         QModelIndexList rows;
         if (viewMode == 0) {

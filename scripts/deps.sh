@@ -10,11 +10,15 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n libgl-dev
   libssh2-1-dev libssl-dev zlib1g-dev liblzma-dev libbz2-dev libvterm-dev
   # run and test
-  7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib python3-paramiko
-  xvfb x11-apps imagemagick shared-mime-info qt6-image-formats-plugins
+  7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib
+  xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
+  # a scripted SFTP server for the SFTP tests
+  python3-paramiko
   libqt6svg6 qt6-qpa-plugins
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli
+  # a FAT file system made and mounted by the copy tests
+  dosfstools
   # files with embedded metadata made and cross-checked by the metadata tests
   libimage-exiftool-perl libarchive-zip-perl ffmpeg python3-mutagen flac vorbis-tools python3-docx
   python3-olefile qpdf libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui

@@ -227,6 +227,64 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardManager</name>
+    <message>
+        <source>Portapapeles</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>El portapapeles cambió mientras se elegía el nombre. Vuelva a intentarlo.</source>
+        <translation>The clipboard changed while the name was being chosen. Please try again.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSaveDialog</name>
+    <message>
+        <source>Guardar portapapeles como archivo</source>
+        <translation>Save clipboard as file</translation>
+    </message>
+    <message>
+        <source>portapapeles</source>
+        <translation>clipboard</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Formato / Extensión:</source>
+        <translation>Format / Extension:</translation>
+    </message>
+    <message>
+        <source>Sin extensión (respetar formato internamente)</source>
+        <translation>No extension (keep the format inside)</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el archivo.</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Compress::Job</name>
     <message>
         <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
@@ -344,6 +402,21 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>DateGroupIconView</name>
+    <message>
+        <source>Hoy</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Carpeta vacía</source>
+        <translation>Empty folder</translation>
+    </message>
+</context>
+<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>
@@ -395,6 +468,115 @@ used on disk</translation>
     <message>
         <source>Motivo</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>1 elemento</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>%1 elementos</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>%1 días</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>1 mes</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation>%1 months</translation>
+    </message>
+    <message>
+        <source>1 año</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>%1 años</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>Hay carpetas adentro que no se pudieron leer: puede ocupar más</source>
+        <translation>Some folders inside could not be read: it may take more</translation>
+    </message>
+    <message>
+        <source>Ocupado en disco</source>
+        <translation>Used on disk</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::DiskUsageWindow</name>
+    <message>
+        <source>Espacio en disco — %1</source>
+        <translation>Disk space — %1</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Volver a contar</source>
+        <translation>Count again</translation>
+    </message>
+    <message>
+        <source>Se mide el espacio OCUPADO EN DISCO, no el tamaño de los archivos. El disco guarda cada archivo en bloques enteros (por lo general de 4 KiB), así que uno de pocos bytes ocupa un bloque completo; en btrfs o NTFS, un archivo comprimido ocupa menos que su tamaño, y un archivo disperso no ocupa lugar por sus partes vacías.</source>
+        <translation>What is measured is the space USED ON DISK, not the size of the files. The disk stores every file in whole blocks (usually 4 KiB), so a file of a few bytes takes a full block; on btrfs or NTFS a compressed file takes less than its size, and a sparse file takes no space for its empty parts.</translation>
+    </message>
+    <message>
+        <source>Gráfico de anillos</source>
+        <translation>Rings chart</translation>
+    </message>
+    <message>
+        <source>Gráfico de árbol</source>
+        <translation>Treemap</translation>
+    </message>
+    <message>
+        <source>Analizando %1…</source>
+        <translation>Analysing %1…</translation>
+    </message>
+    <message>
+        <source>Analizando %1…
+%2, %3</source>
+        <translation>Analysing %1…
+%2, %3</translation>
+    </message>
+    <message>
+        <source>Ocupado en disco: %1 · %2</source>
+        <translation>Used on disk: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
+        <translation>One folder could not be read: what it holds is not counted.</translation>
+    </message>
+    <message>
+        <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
+        <translation>%1 folders could not be read: what they hold is not counted.</translation>
+    </message>
+    <message>
+        <source>Abrir carpeta</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copy path</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1247,68 @@ Replace it? The current file will be moved to the trash.</translation>
         <source>Aceptar</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>«%1» ya existe.</source>
+        <translation>“%1” already exists.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation>Could not create “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation>Convert to %1</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation>Target file name:</translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation>The target file is the same as the original.
+Choose another name so as not to lose the original.</translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation>“%1” is not a valid name.</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1472,6 +1716,71 @@ Quit when they finish?</translation>
         <source>Seleccione al menos un archivo.</source>
         <translation>Select at least one file.</translation>
     </message>
+    <message>
+        <source>Portapapeles</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>El portapapeles no contiene contenido guardable como archivo.</source>
+        <translation>The clipboard holds nothing that can be saved as a file.</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsDialog</name>
+    <message>
+        <source>Permisos: %1</source>
+        <translation>Permissions: %1</translation>
+    </message>
+    <message>
+        <source>Permisos</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Leer</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Escribir</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Propietario</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Octal:</source>
+        <translation>Octal:</translation>
+    </message>
+    <message>
+        <source>Aplicar también a todo su contenido</source>
+        <translation>Apply to all its contents as well</translation>
+    </message>
+    <message>
+        <source>Las carpetas internas conservan el permiso de acceso donde tengan lectura.
+Los archivos solo quedan ejecutables si ya lo eran. Los enlaces simbólicos no se siguen.</source>
+        <translation>Folders inside keep the right to enter where they can be read.
+Files stay executable only if they already were. Symbolic links are not followed.</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>PlacesSidebar</name>
@@ -1771,6 +2080,173 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
+    <name>PropertiesDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Propiedades — %1</source>
+        <translation>Properties — %1</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Analizar espacio…</source>
+        <translation>Analyse space…</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ruta:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Disco o volumen montado</source>
+        <translation>Disk or mounted volume</translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Archivo %1</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Contando…</source>
+        <translation>Counting…</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>En disco:</source>
+        <translation>On disk:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Contents:</translation>
+    </message>
+    <message>
+        <source>Creado:</source>
+        <translation>Created:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>Último acceso:</source>
+        <translation>Last accessed:</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Sistema de archivos:</source>
+        <translation>File system:</translation>
+    </message>
+    <message>
+        <source>Capacidad:</source>
+        <translation>Capacity:</translation>
+    </message>
+    <message>
+        <source>Ocupado:</source>
+        <translation>Used:</translation>
+    </message>
+    <message>
+        <source>Libre:</source>
+        <translation>Free:</translation>
+    </message>
+    <message>
+        <source>Lugar que el sistema de archivos se guarda para sí: no está ocupado por archivos ni disponible para el usuario.</source>
+        <translation>Space the file system keeps for itself: neither used by files nor available to the user.</translation>
+    </message>
+    <message>
+        <source>Reservado:</source>
+        <translation>Reserved:</translation>
+    </message>
+    <message>
+        <source>Lo que ocupan en el disco los archivos que hay acá, sumados uno por uno. Puede diferir de «Ocupado»: el sistema de archivos guarda además sus propios datos, y en btrfs los subvolúmenes y las instantáneas comparten el mismo disco.</source>
+        <translation>What the files here take on the disk, added up one by one. It may differ from “Used”: the file system also keeps data of its own, and on btrfs subvolumes and snapshots share the same disk.</translation>
+    </message>
+    <message>
+        <source>Contado archivo por archivo:</source>
+        <translation>Counted file by file:</translation>
+    </message>
+    <message>
+        <source>Clic en la torta o en la barra para ver qué ocupa el lugar</source>
+        <translation>Click the pie or the bar to see what takes up the space</translation>
+    </message>
+    <message>
+        <source>subvolumen %1</source>
+        <translation>subvolume %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Ocupado y libre son de todo el disco, que este subvolumen comparte con %1. Lo contado es sólo lo de acá.</source>
+        <translation>Used and free are those of the whole disk, which this subvolume shares with %1. What was counted is only what is here.</translation>
+    </message>
+    <message>
+        <source>Contando… %1 hasta ahora</source>
+        <translation>Counting… %1 so far</translation>
+    </message>
+    <message>
+        <source>%1 elementos hasta ahora</source>
+        <translation>%1 items so far</translation>
+    </message>
+    <message>
+        <source>No se pudo leer: falta permiso</source>
+        <translation>Could not be read: permission missing</translation>
+    </message>
+    <message>
+        <source>1 archivo</source>
+        <translation>1 file</translation>
+    </message>
+    <message>
+        <source>%1 archivos</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>1 carpeta</source>
+        <translation>1 folder</translation>
+    </message>
+    <message>
+        <source>%1 carpetas</source>
+        <translation>%1 folders</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
+        <translation>One folder could not be read: what it holds is not counted.</translation>
+    </message>
+    <message>
+        <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
+        <translation>%1 folders could not be read: what they hold is not counted.</translation>
+    </message>
+</context>
+<context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
@@ -1788,6 +2264,49 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>Date Modified</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Gráfico vectorial SVG</source>
+        <translation>SVG vector graphic</translation>
+    </message>
+    <message>
+        <source>Imagen raster%1</source>
+        <translation>Raster image%1</translation>
+    </message>
+    <message>
+        <source>Texto enriquecido (RTF)</source>
+        <translation>Rich text (RTF)</translation>
+    </message>
+    <message>
+        <source>Texto HTML</source>
+        <translation>HTML text</translation>
+    </message>
+    <message>
+        <source>Tabla / hoja de cálculo (TSV)</source>
+        <translation>Table / spreadsheet (TSV)</translation>
+    </message>
+    <message>
+        <source>Tabla / hoja de cálculo (CSV)</source>
+        <translation>Table / spreadsheet (CSV)</translation>
+    </message>
+    <message>
+        <source>Código fuente</source>
+        <translation>Source code</translation>
+    </message>
+    <message>
+        <source>Texto plano (%1 caracteres)</source>
+        <translation>Plain text (%1 characters)</translation>
+    </message>
+    <message>
+        <source>Lista de archivos copiados</source>
+        <translation>List of copied files</translation>
+    </message>
+    <message>
+        <source>Datos binarios (%1)</source>
+        <translation>Binary data (%1)</translation>
     </message>
 </context>
 <context>

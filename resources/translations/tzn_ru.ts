@@ -228,6 +228,64 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>ClipboardManager</name>
+    <message>
+        <source>Portapapeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portapapeles cambió mientras se elegía el nombre. Vuelva a intentarlo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSaveDialog</name>
+    <message>
+        <source>Guardar portapapeles como archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portapapeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato / Extensión:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin extensión (respetar formato internamente)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Compress::Job</name>
     <message>
         <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
@@ -345,6 +403,21 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>DateGroupIconView</name>
+    <message>
+        <source>Hoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta vacía</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DefaultHandlers</name>
     <message>
         <source>Explorador de archivos</source>
@@ -393,6 +466,114 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Motivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 elemento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 elementos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 mes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 año</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 años</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hay carpetas adentro que no se pudieron leer: puede ocupar más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocupado en disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage::DiskUsageWindow</name>
+    <message>
+        <source>Espacio en disco — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volver a contar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se mide el espacio OCUPADO EN DISCO, no el tamaño de los archivos. El disco guarda cada archivo en bloques enteros (por lo general de 4 KiB), así que uno de pocos bytes ocupa un bloque completo; en btrfs o NTFS, un archivo comprimido ocupa menos que su tamaño, y un archivo disperso no ocupa lugar por sus partes vacías.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gráfico de anillos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gráfico de árbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analizando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analizando %1…
+%2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocupado en disco: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1071,6 +1252,67 @@ ocupado en disco</source>
         <source>Aceptar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>«%1» ya existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1477,6 +1719,70 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <source>Seleccione al menos un archivo.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Portapapeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portapapeles no contiene contenido guardable como archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PermissionsDialog</name>
+    <message>
+        <source>Permisos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permisos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escribir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propietario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar también a todo su contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las carpetas internas conservan el permiso de acceso donde tengan lectura.
+Los archivos solo quedan ejecutables si ya lo eran. Los enlaces simbólicos no se siguen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlacesSidebar</name>
@@ -1772,6 +2078,173 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
 </context>
 <context>
+    <name>PropertiesDialog</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propiedades — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analizar espacio…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco o volumen montado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contando…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En disco:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Último acceso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sistema de archivos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacidad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocupado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lugar que el sistema de archivos se guarda para sí: no está ocupado por archivos ni disponible para el usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo que ocupan en el disco los archivos que hay acá, sumados uno por uno. Puede diferir de «Ocupado»: el sistema de archivos guarda además sus propios datos, y en btrfs los subvolúmenes y las instantáneas comparten el mismo disco.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contado archivo por archivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clic en la torta o en la barra para ver qué ocupa el lugar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subvolumen %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocupado y libre son de todo el disco, que este subvolumen comparte con %1. Lo contado es sólo lo de acá.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contando… %1 hasta ahora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 elementos hasta ahora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer: falta permiso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
@@ -1788,6 +2261,49 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Gráfico vectorial SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagen raster%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto enriquecido (RTF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabla / hoja de cálculo (TSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabla / hoja de cálculo (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código fuente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto plano (%1 caracteres)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de archivos copiados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datos binarios (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

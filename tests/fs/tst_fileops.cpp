@@ -10,7 +10,10 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <climits>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -210,6 +213,118 @@ private Q_SLOTS:
         ctx3.cancel = true;
         QVERIFY(runMove({}, &ctx3).cancelled);
         QVERIFY(!runMove({}, nullptr).cancelled);
+    }
+
+    // A copy killed half way leaves nothing under the final name, only its
+    // hidden temporary file, which the next start or the next copy into
+    // that folder removes. The kill lands after the first chunk that
+    // reaches the given share (chunks are 32 MiB, the file 100 MiB; at
+    // "99%" every byte is written but the file is not yet in place).
+    void killedCopyLeavesNoFinalName_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("byStart"); // else by the next copy into the folder
+        QTest::addColumn<bool>("move");    // a move from another file system
+        QTest::newRow("10%, next start") << 10 << true << false;
+        QTest::newRow("50%, next copy") << 50 << false << false;
+        QTest::newRow("99%, next start") << 99 << true << false;
+        QTest::newRow("99%, next copy") << 99 << false << false;
+        QTest::newRow("move across file systems, 50%, next start") << 50 << true << true;
+    }
+
+    void killedCopyLeavesNoFinalName()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, byStart);
+        QFETCH(bool, move);
+        static TempTree t;
+        static const QString original = t.file(QStringLiteral("video.mkv"), bigData(100));
+        TempTree shm(QStringLiteral("/dev/shm"));
+        const QString source = move ? shm.path(QStringLiteral("video.mkv")) : original;
+        if (move)
+            QVERIFY(QFile::copy(original, source));
+        QVERIFY(!move || deviceOf(source) != deviceOf(t.root()));
+        const QString folder = t.dir(QStringLiteral("dst-%1-%2-%3").arg(percent).arg(byStart).arg(move));
+        const QDateTime modified = QFileInfo(source).lastModified();
+        const int mode = modeOf(source);
+        const QString target = folder + QStringLiteral("/video.mkv");
+
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            setChunkHook([&](qint64 done, qint64 size) {
+                if (done * 100 >= size * percent) {
+                    const char byte = 'k';
+                    if (::write(ready[1], &byte, 1) == 1)
+                        for (;;)
+                            ::pause(); // killed here
+                    ::_exit(2);
+                }
+            });
+            move ? runMove({Transfer{source, target, false}}) : runCopy({Transfer{source, target, false}});
+            ::_exit(3); // finished: the hook never stopped it
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool stopped = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(stopped);
+        QVERIFY(WIFSIGNALED(status));
+
+        QVERIFY(!exists(target));
+        QCOMPARE(QFileInfo(source).size(), qint64(100) * 1024 * 1024); // a move keeps its source
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.at(0).startsWith(QStringLiteral(".tzn-part-")), qPrintable(left.at(0)));
+        QVERIFY(QFileInfo(folder + QLatin1Char('/') + left.at(0)).size() * 100 >= qint64(100) * 1024 * 1024 * percent);
+
+        if (byStart) {
+            removeLeftoverCopies();
+            QCOMPARE(t.listing(folder.mid(t.root().size() + 1)), QStringList());
+        }
+        const TransferResult r = move ? runMove({Transfer{source, target, false}}) : runCopy({Transfer{source, target, false}});
+        QVERIFY(r.errors.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("video.mkv")});
+        QVERIFY(t.read(QStringLiteral("video.mkv")) == t.read(target.mid(t.root().size() + 1)));
+        QCOMPARE(QFileInfo(target).lastModified(), modified);
+        QCOMPARE(modeOf(target), mode);
+        QCOMPARE(exists(source), !move);
+    }
+
+    // Only the temporary files of copies that no longer run are removed:
+    // not those of a running process, not a folder or link of that name.
+    void leftoverPartsOfRunningCopiesStay()
+    {
+        TempTree t;
+        // A real part name gives this host's tag.
+        const QString source = t.file(QStringLiteral("a.txt"), "a");
+        QString host;
+        setChunkHook([&](qint64, qint64) {
+            const QStringList parts = QDir(t.path(QStringLiteral("dst"))).entryList({QStringLiteral(".tzn-part-*")}, QDir::Files | QDir::Hidden);
+            if (!parts.isEmpty())
+                host = parts.at(0).section(QLatin1Char('-'), 2, 2);
+        });
+        t.dir(QStringLiteral("dst"));
+        runCopy({Transfer{source, t.path(QStringLiteral("dst/a.txt")), false}});
+        setChunkHook(nullptr);
+        QCOMPARE(host.size(), 8);
+        const QString part = QStringLiteral(".tzn-part-") + host + QLatin1Char('-');
+        t.file(QStringLiteral("dst/") + part + QStringLiteral("1-0"), "pid 1 runs");
+        t.file(QStringLiteral("dst/") + part + QString::number(::getpid()) + QStringLiteral("-999"), "ours, unregistered");
+        t.file(QStringLiteral("dst/.tzn-part-0000abcd-") + QString::number(INT_MAX - 1) + QStringLiteral("-0"), "another host");
+        t.dir(QStringLiteral("dst/") + part + QStringLiteral("2147483000-0"));
+        runCopy({Transfer{source, t.path(QStringLiteral("dst/b.txt")), false}});
+        QStringList stay{part + QStringLiteral("1-0"), part + QStringLiteral("2147483000-0/"),
+                         QStringLiteral(".tzn-part-0000abcd-") + QString::number(INT_MAX - 1) + QStringLiteral("-0"),
+                         QStringLiteral("a.txt"), QStringLiteral("b.txt")};
+        stay.sort();
+        QCOMPARE(t.listing(QStringLiteral("dst")), stay);
     }
 
     void moveWithinAndAcross_data()
