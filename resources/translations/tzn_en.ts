@@ -1311,6 +1311,13 @@ Choose another name so as not to lose the original.</translation>
     </message>
 </context>
 <context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>
@@ -1723,6 +1730,10 @@ Quit when they finish?</translation>
     <message>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
         <translation>The clipboard holds nothing that can be saved as a file.</translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation>Does not exist: %1</translation>
     </message>
 </context>
 <context>

@@ -1293,6 +1293,13 @@ Elija otro nombre para no perder el original.</source>
     </message>
 </context>
 <context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>
@@ -1701,6 +1708,10 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
