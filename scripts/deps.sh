@@ -15,6 +15,8 @@ packages=(
   # a scripted SFTP server for the SFTP tests
   python3-paramiko
   libqt6svg6 qt6-qpa-plugins
+  # a second FTP listing dialect (tests, as root) and the FTP benchmark's reference client
+  vsftpd curl
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli
   # a FAT file system made and mounted by the copy tests
