@@ -1943,12 +1943,100 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <source>%1 — Vista previa</source>
-        <translation>%1 — Preview</translation>
-    </message>
-    <message>
         <source>Vista previa — Ombrelune Tessarine</source>
         <translation>Preview — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>(ningún archivo)</source>
+        <translation>(no file)</translation>
+    </message>
+    <message>
+        <source>Vista previa — %1</source>
+        <translation>Preview — %1</translation>
+    </message>
+    <message>
+        <source>Reducir (Ctrl+−)</source>
+        <translation>Zoom out (Ctrl+−)</translation>
+    </message>
+    <message>
+        <source>Ajustar (Ctrl+0)</source>
+        <translation>Fit (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Ampliar (Ctrl++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Copiar al portapapeles (Ctrl+Shift+C)</source>
+        <translation>Copy to clipboard (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Anterior (Shift+Enter)</source>
+        <translation>Previous (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>Siguiente (Enter)</source>
+        <translation>Next (Enter)</translation>
+    </message>
+    <message>
+        <source>Buscar en el documento… (Ctrl+F)</source>
+        <translation>Search in the document… (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Seleccione un archivo para verlo aquí</source>
+        <translation>Select a file to see it here</translation>
+    </message>
+    <message>
+        <source>Tipo: %1
+
+Sin vista previa para este formato.</source>
+        <translation>Type: %1
+
+No preview for this format.</translation>
+    </message>
+    <message>
+        <source>Cargando vista previa…</source>
+        <translation>Loading preview…</translation>
+    </message>
+    <message>
+        <source>No se pudo decodificar la imagen.
+(%1)</source>
+        <translation>The image could not be decoded.
+(%1)</translation>
+    </message>
+    <message>
+        <source>Cargando PDF…</source>
+        <translation>Loading PDF…</translation>
+    </message>
+    <message>
+        <source>El PDF está protegido con contraseña.</source>
+        <translation>The PDF is protected by a password.</translation>
+    </message>
+    <message>
+        <source>El PDF usa un cifrado que no se puede abrir.</source>
+        <translation>The PDF uses an encryption that cannot be opened.</translation>
+    </message>
+    <message>
+        <source>El PDF no tiene páginas.</source>
+        <translation>The PDF has no pages.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un PDF válido.</source>
+        <translation>The file is not a valid PDF.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el texto de este PDF.
+(Puede ser un documento escaneado o usar una codificación especial.)</source>
+        <translation>The text of this PDF could not be read.
+(It may be a scanned document or use a special encoding.)</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo PDF.</source>
+        <translation>The PDF file could not be opened.</translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 páginas</source>
+        <translation>%1 — first %2 of %3 pages</translation>
     </message>
 </context>
 <context>
@@ -2362,7 +2450,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
-        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server&apos;s line in %2.</translation>
     </message>
     <message>
         <source>El servidor no pidió autenticación</source>
@@ -2374,7 +2462,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Probando las claves del agente SSH…</source>
-        <translation>Trying the SSH agent's keys…</translation>
+        <translation>Trying the SSH agent&apos;s keys…</translation>
     </message>
     <message>
         <source>Autenticado con una clave del agente SSH</source>
@@ -2454,7 +2542,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
-        <translation>Connection cancelled: the key's passphrase is missing</translation>
+        <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
     </message>
 </context>
 <context>
