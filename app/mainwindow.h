@@ -147,7 +147,6 @@ private:
     void rebuildLayout();
     void fitTreeDock();
     void onPlaceSelected(const QString& path);
-    bool unlockSshSecrets(SshServerProfile& profile);
     void onFocusChanged(QWidget* old, QWidget* now);
     void followSelection();
     void onFileActivated(const QString& filePath);

@@ -9,6 +9,7 @@
 #include "app/startuppaths.h"
 #include "panel/filepanel.h"
 #include "ssh/sshserverstore.h"
+#include "sshui/sshserverdialog.h"
 
 #include <QDockWidget>
 #include <QIcon>
@@ -103,7 +104,7 @@ void MainWindow::onPlaceSelected(const QString& path)
         SshServerProfile profile = SshServerStore::instance()->find(path.mid(6));
         if (profile.id.isEmpty())
             return;
-        if (unlockSshSecrets(profile))
+        if (SshServerDialog::unlockSecrets(profile, this))
             openSshServer(profile);
         return;
     }
@@ -127,21 +128,6 @@ void MainWindow::fitTreeDock()
         return;
     m_treeDockWidth = fittedTreeDockWidth(width(), m_treeDockWidth);
     resizeDocks({m_treeDock}, {m_treeDockWidth}, Qt::Horizontal);
-}
-
-// Unlocking a saved server's secrets is the SSH panel's
-// (SshServerDialog::unlockSecrets); until it lands only a server without
-// stored ciphertexts counts as unlocked, so that a ciphertext is never
-// handed on as a password.
-bool MainWindow::unlockSshSecrets(SshServerProfile& profile)
-{
-    if (!profile.passwordEnc.isEmpty() || !profile.passphraseEnc.isEmpty())
-        return false;
-    for (const SshTunnelProfile& t : std::as_const(profile.tunnels)) {
-        if (!t.socksPasswordEnc.isEmpty())
-            return false;
-    }
-    return true;
 }
 
 // Opening a saved server in the SSH dock arrives with the SSH dock, whose

@@ -14,6 +14,8 @@ packages=(
   xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
   # a scripted SFTP server for the SFTP tests
   python3-paramiko
+  # an independent AES-GCM implementation that checks the secret store's texts
+  python3-cryptography
   libqt6svg6 qt6-qpa-plugins
   # a second FTP listing dialect (tests, as root) and the FTP benchmark's reference client
   vsftpd curl

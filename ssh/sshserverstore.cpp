@@ -1,11 +1,15 @@
 #include "ssh/sshserverstore.h"
 
+#include "remote/connectionmanager.h"
+#include "remote/secretstore.h"
+
 #include <QSettings>
 #include <QUuid>
 
 namespace {
 
 const QString kGroup = QStringLiteral("sshServers");
+const QString kImported = QStringLiteral("sshServersImportedSftp");
 
 QString authText(int auth)
 {
@@ -131,6 +135,13 @@ void SshServerStore::load()
 
 void SshServerStore::writeAll() const
 {
+    SecretStore::restrictSettingsFile();
+    writeArray();
+    SecretStore::restrictSettingsFile();
+}
+
+void SshServerStore::writeArray() const
+{
     QSettings s;
     s.remove(kGroup);
     s.beginWriteArray(kGroup, int(m_servers.size()));
@@ -224,4 +235,40 @@ void SshServerStore::clearEncryptedSecrets()
 
 void SshServerStore::importSftpConnections()
 {
+    {
+        QSettings s;
+        if (s.value(kImported, false).toBool())
+            return;
+    }
+    ConnectionManager* manager = ConnectionManager::instance();
+    QStringList moved;
+    for (const ConnectionProfile& c : manager->profiles()) {
+        if (!c.useSftp)
+            continue;
+        SshServerProfile p;
+        p.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        p.name = c.name;
+        p.host = c.host;
+        p.user = c.username;
+        p.port = c.port < 1 ? quint16(22) : quint16(c.port);
+        p.auth = SshServerProfile::Automatic;
+        p.startPath = (c.remotePath.isEmpty() || c.remotePath == QLatin1String("/"))
+            ? QStringLiteral("~") : c.remotePath;
+        // Both stores use the same secret store: the ciphertext stays valid.
+        if (c.savePassword && !c.passwordEnc.isEmpty()) {
+            p.saveSecrets = true;
+            p.passwordEnc = c.passwordEnc;
+        }
+        m_servers.append(p);
+        moved.append(c.id);
+    }
+    if (!moved.isEmpty())
+        writeAll();
+    {
+        QSettings s;
+        s.setValue(kImported, true);
+        s.sync();
+    }
+    for (const QString& id : std::as_const(moved))
+        manager->removeProfile(id);
 }

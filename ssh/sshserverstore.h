@@ -79,10 +79,11 @@ Q_SIGNALS:
 
 private:
     void load();
+    // Rewrites the array, leaving the settings file owner-only.
     void writeAll() const;
-    // Moves the FTP manager's SFTP profiles into saved servers once. The
-    // FTP connection manager does not exist yet, so this only leaves the
-    // store as loaded; the SSH work brings the move.
+    void writeArray() const;
+    // Moves the FTP manager's SFTP profiles into saved servers, once per
+    // settings store ("sshServersImportedSftp").
     void importSftpConnections();
 
     QList<SshServerProfile> m_servers;
