@@ -33,6 +33,14 @@ void warnBox(QWidget* parent, const QString& title, const QString& text)
     box.exec();
 }
 
+// The eye button's theme icon, or a glyph where the theme has none.
+void showEye(QToolButton* button, bool shown)
+{
+    const QIcon icon = QIcon::fromTheme(shown ? QStringLiteral("hint") : QStringLiteral("visibility"));
+    button->setIcon(icon);
+    button->setText(icon.isNull() ? QStringLiteral("👁") : QString());
+}
+
 } // namespace
 
 ConnectionDialog::ConnectionDialog(QWidget* parent, const ConnectionProfile& profile)
@@ -102,7 +110,7 @@ void ConnectionDialog::buildUi()
     showPasswordButton = new QToolButton(paramBox);
     showPasswordButton->setCheckable(true);
     showPasswordButton->setAutoRaise(true);
-    showPasswordButton->setIcon(QIcon::fromTheme(QStringLiteral("visibility")));
+    showEye(showPasswordButton, false);
     showPasswordButton->setToolTip(tr("Mostrar/ocultar contraseña"));
     passwordRow->addWidget(passwordEdit);
     passwordRow->addWidget(showPasswordButton);
@@ -124,6 +132,16 @@ void ConnectionDialog::buildUi()
     cancelButton = buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     paramLayout->addWidget(buttons);
     outer->addWidget(paramBox, 2);
+
+    // Named as the members, for focus checks and tests.
+    profileList->setObjectName(QStringLiteral("profileList"));
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    hostEdit->setObjectName(QStringLiteral("hostEdit"));
+    portSpin->setObjectName(QStringLiteral("portSpin"));
+    userEdit->setObjectName(QStringLiteral("userEdit"));
+    passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    remotePathEdit->setObjectName(QStringLiteral("remotePathEdit"));
+    savePasswordCheck->setObjectName(QStringLiteral("savePasswordCheck"));
 
     connect(profileList, &QListWidget::currentRowChanged, this, &ConnectionDialog::onProfileSelected);
     connect(newButton, &QPushButton::clicked, this, &ConnectionDialog::onAddProfile);
@@ -179,7 +197,7 @@ void ConnectionDialog::onTogglePassword()
 {
     const bool shown = showPasswordButton->isChecked();
     passwordEdit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    showPasswordButton->setIcon(QIcon::fromTheme(shown ? QStringLiteral("hint") : QStringLiteral("visibility")));
+    showEye(showPasswordButton, shown);
 }
 
 bool ConnectionDialog::validate()

@@ -320,6 +320,183 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>ConnectionDialog</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Conexiones FTP</source>
+        <translation>FTP connections</translation>
+    </message>
+    <message>
+        <source>Conexiones guardadas</source>
+        <translation>Saved connections</translation>
+    </message>
+    <message>
+        <source>✚ Nueva</source>
+        <translation>✚ New</translation>
+    </message>
+    <message>
+        <source>Limpiar formulario para nueva conexión</source>
+        <translation>Clear the form for a new connection</translation>
+    </message>
+    <message>
+        <source>✖ Eliminar</source>
+        <translation>✖ Delete</translation>
+    </message>
+    <message>
+        <source>Eliminar conexión seleccionada</source>
+        <translation>Delete the selected connection</translation>
+    </message>
+    <message>
+        <source>Parámetros de conexión</source>
+        <translation>Connection settings</translation>
+    </message>
+    <message>
+        <source>Ej: Mi servidor FTP</source>
+        <translation>E.g. My FTP server</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Protocolo:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Mostrar/ocultar contraseña</source>
+        <translation>Show/hide password</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Ruta remota:</source>
+        <translation>Remote path:</translation>
+    </message>
+    <message>
+        <source>Guardar contraseña</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>💾 Guardar en lista</source>
+        <translation>💾 Save to list</translation>
+    </message>
+    <message>
+        <source>Guarda los datos del formulario en la lista de conexiones</source>
+        <translation>Saves the form in the list of connections</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Guardada (cifrada)</source>
+        <translation>Saved (encrypted)</translation>
+    </message>
+    <message>
+        <source>Validación</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>El host no puede estar vacío.</source>
+        <translation>The host cannot be empty.</translation>
+    </message>
+    <message>
+        <source>El usuario no puede estar vacío.</source>
+        <translation>The user cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Contraseña</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>No se pudo descifrar la contraseña guardada. Escríbala de nuevo.</source>
+        <translation>The saved password could not be decrypted. Please type it again.</translation>
+    </message>
+    <message>
+        <source>FTP sin cifrar</source>
+        <translation>Unencrypted FTP</translation>
+    </message>
+    <message>
+        <source>FTP envía el usuario, la contraseña y los archivos sin cifrar: quien pueda ver la red entre este equipo y %1 puede leerlos.
+
+¿Conectar de todos modos?</source>
+        <translation>FTP sends the user name, the password and the files unencrypted: anyone who can see the network between this computer and %1 can read them.
+
+Connect anyway?</translation>
+    </message>
+    <message>
+        <source>Contraseña requerida</source>
+        <translation>Password required</translation>
+    </message>
+    <message>
+        <source>Ingrese la contraseña para conectarse.</source>
+        <translation>Enter the password to connect.</translation>
+    </message>
+    <message>
+        <source>Guardado</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Conexión &quot;%1&quot; guardada.</source>
+        <translation>Connection &quot;%1&quot; saved.</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>¿Eliminar la conexión &quot;%1&quot;?</source>
+        <translation>Delete the connection &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Contraseñas sin cifrar</source>
+        <translation>Unencrypted passwords</translation>
+    </message>
+    <message>
+        <source>Hay contraseñas FTP guardadas sin cifrar en el archivo de configuración.
+¿Cifrarlas ahora con una contraseña maestra?</source>
+        <translation>There are FTP passwords saved unencrypted in the settings file.
+Encrypt them now with a master password?</translation>
+    </message>
+    <message>
+        <source>Cifrar ahora</source>
+        <translation>Encrypt now</translation>
+    </message>
+    <message>
+        <source>Borrarlas</source>
+        <translation>Delete them</translation>
+    </message>
+    <message>
+        <source>Más tarde</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>No se pudieron cifrar las contraseñas.</source>
+        <translation>The passwords could not be encrypted.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
@@ -1900,6 +2077,93 @@ Quit when they finish?</translation>
     </message>
 </context>
 <context>
+    <name>MasterPassword</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Contraseña maestra</source>
+        <translation>Master password</translation>
+    </message>
+    <message>
+        <source>Ingrese la contraseña maestra para usar las contraseñas FTP guardadas.</source>
+        <translation>Enter the master password to use the saved FTP passwords.</translation>
+    </message>
+    <message>
+        <source>Desbloquear</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>La olvidé…</source>
+        <translation>I forgot it…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Olvidé la contraseña maestra</source>
+        <translation>Forgotten master password</translation>
+    </message>
+    <message>
+        <source>Se borrarán todas las contraseñas guardadas de FTP y SSH (las conexiones y los servidores se conservan) y podrá crear una nueva contraseña maestra.
+
+¿Continuar?</source>
+        <translation>All saved FTP and SSH passwords will be erased (the connections and servers are kept) and you can create a new master password.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Borrar y empezar de nuevo</source>
+        <translation>Erase and start again</translation>
+    </message>
+    <message>
+        <source>Contraseña maestra incorrecta.</source>
+        <translation>Wrong master password.</translation>
+    </message>
+    <message>
+        <source>Crear contraseña maestra</source>
+        <translation>Create master password</translation>
+    </message>
+    <message>
+        <source>Las contraseñas FTP se guardan cifradas con una contraseña maestra.
+Se le pedirá una vez por sesión, solo cuando haga falta.
+
+Si la olvida, las contraseñas guardadas no se pueden recuperar
+(las conexiones se conservan).</source>
+        <translation>FTP passwords are saved encrypted with a master password.
+You will be asked for it once per session, only when needed.
+
+If you forget it, the saved passwords cannot be recovered
+(the connections are kept).</translation>
+    </message>
+    <message>
+        <source>Contraseña maestra:</source>
+        <translation>Master password:</translation>
+    </message>
+    <message>
+        <source>Repetir:</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>La contraseña maestra debe tener al menos %1 caracteres.</source>
+        <translation>The master password must have at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>Las contraseñas no coinciden.</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la contraseña maestra.</source>
+        <translation>The master password could not be created.</translation>
+    </message>
+</context>
+<context>
     <name>PermissionsDialog</name>
     <message>
         <source>Permisos: %1</source>
@@ -2784,6 +3048,17 @@ No preview for this format.</translation>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
         <translation>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>SshServerDialog</name>
+    <message>
+        <source>Servidores SSH</source>
+        <translation>SSH servers</translation>
+    </message>
+    <message>
+        <source>No se pudo descifrar la contraseña del proxy «%1». Escríbala de nuevo.</source>
+        <translation>The proxy password of “%1” could not be decrypted. Please type it again.</translation>
     </message>
 </context>
 <context>

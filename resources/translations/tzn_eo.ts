@@ -319,6 +319,180 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>ConnectionDialog</name>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexiones FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexiones guardadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✚ Nueva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limpiar formulario para nueva conexión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✖ Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar conexión seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parámetros de conexión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ej: Mi servidor FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocolo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar/ocultar contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta remota:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💾 Guardar en lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarda los datos del formulario en la lista de conexiones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardada (cifrada)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El host no puede estar vacío.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El usuario no puede estar vacío.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo descifrar la contraseña guardada. Escríbala de nuevo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP sin cifrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP envía el usuario, la contraseña y los archivos sin cifrar: quien pueda ver la red entre este equipo y %1 puede leerlos.
+
+¿Conectar de todos modos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña requerida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingrese la contraseña para conectarse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión &quot;%1&quot; guardada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Eliminar la conexión &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseñas sin cifrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hay contraseñas FTP guardadas sin cifrar en el archivo de configuración.
+¿Cifrarlas ahora con una contraseña maestra?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cifrar ahora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrarlas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Más tarde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudieron cifrar las contraseñas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
@@ -1891,6 +2065,87 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
 </context>
 <context>
+    <name>MasterPassword</name>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña maestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingrese la contraseña maestra para usar las contraseñas FTP guardadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desbloquear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La olvidé…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Olvidé la contraseña maestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borrarán todas las contraseñas guardadas de FTP y SSH (las conexiones y los servidores se conservan) y podrá crear una nueva contraseña maestra.
+
+¿Continuar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar y empezar de nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña maestra incorrecta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crear contraseña maestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las contraseñas FTP se guardan cifradas con una contraseña maestra.
+Se le pedirá una vez por sesión, solo cuando haga falta.
+
+Si la olvida, las contraseñas guardadas no se pueden recuperar
+(las conexiones se conservan).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña maestra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repetir:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La contraseña maestra debe tener al menos %1 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las contraseñas no coinciden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la contraseña maestra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PermissionsDialog</name>
     <message>
         <source>Permisos: %1</source>
@@ -2765,6 +3020,17 @@ Sin vista previa para este formato.</source>
     </message>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshServerDialog</name>
+    <message>
+        <source>Servidores SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo descifrar la contraseña del proxy «%1». Escríbala de nuevo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

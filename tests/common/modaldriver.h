@@ -3,7 +3,9 @@
 // step on it (type into fields, press a button). A window counts as new
 // whenever another one was handled in between, so a dialog that comes back
 // after a warning box (or a fresh dialog at the same address) gets the next
-// step. Steps run from the event loop, never inside the code under test.
+// step. Steps run from the event loop, never inside the code under test. A
+// window that comes when no step is left is recorded and rejected, so an
+// unexpected question shows in `seen` instead of hanging the test.
 #pragma once
 
 #include <QAbstractButton>
@@ -82,9 +84,12 @@ private:
     void poll()
     {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == m_last || m_steps.isEmpty())
+        // The same window still alive; one at the address of a destroyed
+        // one is new.
+        if (!w || (w == m_last && m_lastAlive))
             return;
         m_last = w;
+        m_lastAlive = w;
         Seen s;
         s.title = w->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -96,10 +101,14 @@ private:
                 s.text = label->text();
         }
         seen.append(s);
-        m_steps.takeFirst()(w);
+        if (m_steps.isEmpty())
+            QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+        else
+            m_steps.takeFirst()(w);
     }
 
     QTimer m_timer;
     QWidget* m_last = nullptr;
+    QPointer<QWidget> m_lastAlive;
     QList<Step> m_steps;
 };
