@@ -196,16 +196,16 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message numerus="yes">
         <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln conflicto: corrija el patrón para poder aplicar.</numerusform>
+            <numerusform>%Ln conflictos: corrija el patrón para poder aplicar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Se renombrarán %Ln archivo(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se renombrará %Ln archivo.</numerusform>
+            <numerusform>Se renombrarán %Ln archivos.</numerusform>
         </translation>
     </message>
     <message>
@@ -722,9 +722,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya existe %Ln elemento con el mismo nombre en el destino:</numerusform>
+            <numerusform>Ya existen %Ln elementos con el mismo nombre en el destino:</numerusform>
         </translation>
     </message>
     <message>
@@ -790,9 +790,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo enviar a la papelera %Ln elemento:</numerusform>
+            <numerusform>No se pudo enviar a la papelera %Ln elementos:</numerusform>
         </translation>
     </message>
     <message>
@@ -809,9 +809,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -824,16 +824,16 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Abrir %Ln elemento a la vez?</numerusform>
+            <numerusform>¿Abrir %Ln elementos a la vez?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… y %Ln error(es) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %Ln error más</numerusform>
+            <numerusform>… y %Ln errores más</numerusform>
         </translation>
     </message>
     <message>
@@ -846,10 +846,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -906,6 +902,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1000,10 +1004,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Carpeta</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1013,9 +1013,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1036,9 +1036,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1087,9 +1087,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Renombrar %Ln elementos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Renombrar %Ln elemento…</numerusform>
+            <numerusform>Renombrar %Ln elementos…</numerusform>
         </translation>
     </message>
     <message>
@@ -1302,6 +1302,13 @@ Elija otro nombre para no perder el original.</source>
         <source>«%1» no es un nombre válido.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln elemento — %1 sel., %2</numerusform>
+            <numerusform>%Ln elementos — %1 sel., %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpDialog</name>
@@ -1447,9 +1454,9 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -2711,9 +2718,9 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) en la papelera</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento en la papelera</numerusform>
+            <numerusform>%Ln elementos en la papelera</numerusform>
         </translation>
     </message>
     <message>
@@ -2722,9 +2729,9 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -2737,16 +2744,16 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message numerus="yes">
         <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Vaciar la papelera? Se eliminará definitivamente %Ln elemento.</numerusform>
+            <numerusform>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message>
