@@ -154,7 +154,7 @@ private Q_SLOTS:
         window->onDelete();
         QCOMPARE(no.seen.size(), 1);
         QCOMPARE(no.seen.at(0).title, QStringLiteral("Enviar a la papelera"));
-        QCOMPARE(no.seen.at(0).text, QStringLiteral("¿Enviar a la papelera 2 elemento(s)?"));
+        QCOMPARE(no.seen.at(0).text, QStringLiteral("¿Enviar a la papelera 2 elementos?"));
         QCOMPARE(t.listing(QStringLiteral("src")).size(), 2);
 
         no.answers = {QStringLiteral("Sí")};
