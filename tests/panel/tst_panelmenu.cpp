@@ -117,7 +117,7 @@ const QStringList kTail = {
     QStringLiteral("Abrir terminal aquí"),
     QStringLiteral("Abrir terminal como administrador"),
     QStringLiteral("—"),
-    QStringLiteral("Crear nuevo ▸ [Carpeta… | Archivo de texto… | Archivo vacío…]"),
+    QStringLiteral("Crear nuevo ▸ [Carpeta… | Archivo de texto… | Archivo vacío… | — | Con otra aplicación…]"),
     QStringLiteral("—"),
 };
 const QStringList kHiddenAndUndo = {
@@ -174,6 +174,8 @@ QString makeGzip(TempTree& tree, const QString& name)
 class TestPanelMenu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // No installed application but the test's own: "Abrir con" is fixed.
+    void initTestCase() { TestEnv::isolateApplications(); }
     void init() { QApplication::clipboard()->clear(); }
 
     void fileItemMenu()
@@ -182,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(f.ok);
         const QStringList expected = QStringList{
             "Abrir",
-            "Abrir con ▸ []",
+            "Abrir con ▸ [Sin aplicaciones disponibles (off) | — | Otra aplicación… | Aplicación por defecto (xdg-open)]",
             "—",
             "Cortar",
             "Copiar",
