@@ -189,7 +189,9 @@ Launch launchDesktopFile(QWidget* parent, const QString& path)
         QStringList lines;
         for (const QString& word : command)
             lines << word.toHtmlEscaped();
-        box.setInformativeText(QStringLiteral("<p><tt>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</tt></p>"));
+        // One word per line, never wrapped inside a word.
+        box.setInformativeText(QStringLiteral("<p style=\"white-space:pre\"><tt>") + lines.join(QStringLiteral("<br>"))
+                               + QStringLiteral("</tt></p>"));
         QPushButton* run = box.addButton(MainWindow::tr("Ejecutar"), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(MainWindow::tr("Cancelar"), QMessageBox::RejectRole);
         box.setDefaultButton(cancel);

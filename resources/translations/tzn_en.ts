@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation>Choose application</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation>Choose an application to start a new document in “%1”</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation>Choose an application to open “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Choose an application to open %Ln file</numerusform>
+            <numerusform>Choose an application to open %Ln files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation>Set as the default application for %1 files</translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation>Search for an application…</translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation>Show all installed applications</translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation>Choose another…</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation>Could not open with “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation>Could not make “%1” the default application.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation>“%1” is not a program.</translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -552,6 +602,13 @@ used on disk</translation>
     <message>
         <source>Diapositiva %1</source>
         <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation>Neither pkexec nor sudo was found: this system offers no way to gain administrator rights.</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1246,26 @@ Replace it? The current file will be moved to the trash.</translation>
         <source>Aceptar</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1595,6 +1672,14 @@ Quit when they finish?</translation>
     <message>
         <source>Seleccione al menos un archivo.</source>
         <translation>Select at least one file.</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
     </message>
 </context>
 <context>
@@ -2362,7 +2447,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
-        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server&apos;s line in %2.</translation>
     </message>
     <message>
         <source>El servidor no pidió autenticación</source>
@@ -2374,7 +2459,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Probando las claves del agente SSH…</source>
-        <translation>Trying the SSH agent's keys…</translation>
+        <translation>Trying the SSH agent&apos;s keys…</translation>
     </message>
     <message>
         <source>Autenticado con una clave del agente SSH</source>
@@ -2454,7 +2539,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
-        <translation>Connection cancelled: the key's passphrase is missing</translation>
+        <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
     </message>
 </context>
 <context>

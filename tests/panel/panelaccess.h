@@ -111,6 +111,12 @@ public:
         p.remoteFolder = folder;
     }
     void showContextMenu(const QPoint& pos) { p.showContextMenu(pos); }
+    // The menus built into a caller's QMenu, without running them.
+    void buildOpenWithMenu(QMenu* menu, const QStringList& paths) { p.buildOpenWithMenu(menu, paths); }
+    void buildLocalMenu(QMenu* menu, const QString& path, const QStringList& paths)
+    {
+        p.buildLocalMenu(menu, path, paths, {});
+    }
     int selectionSize(qint64* bytes) const { return p.selectionSize(bytes); }
     QAction* undo() const { return p.undoAction; }
     QAction* redo() const { return p.redoAction; }
