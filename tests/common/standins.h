@@ -1,5 +1,5 @@
-// Recording stand-in programs and a private X server for tests that start
-// other programs. Header-only.
+// Recording stand-in programs, desktop entry fixtures and a private X
+// server for tests that start other programs. Header-only.
 //
 // A stand-in is a shell script put in a folder of the test's own that goes
 // first on PATH (or alone on it). Every run writes one record, complete or
@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -92,6 +94,23 @@ inline void linkPrograms(const QString& dir, const QStringList& programs)
         if (!found.isEmpty())
             QFile::link(found, dir + QLatin1Char('/') + p);
     }
+}
+
+// Writes a desktop entry file and gives its folder a modification time no
+// earlier call gave, so that a cached scan of the folder sees the change
+// whatever the clock's resolution. Returns the file's path.
+inline QString writeDesktopEntry(const QString& dir, const QString& name, const QByteArray& body)
+{
+    static qint64 next = 1600000000;
+    QDir().mkpath(dir);
+    QFile f(dir + QLatin1Char('/') + name);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(body);
+    f.close();
+    const struct timespec times[2] = {{next, 0}, {next, 0}};
+    ++next;
+    ::utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), times, 0);
+    return f.fileName();
 }
 
 // Sets PATH for the rest of the scope and puts the old one back after.

@@ -21,8 +21,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -36,22 +34,10 @@ QString bin()
     return TestEnv::root() + QStringLiteral("/bin");
 }
 
-void touchFolder(const QString& dir)
-{
-    static qint64 next = 1600000000;
-    const struct timespec times[2] = {{next, 0}, {next, 0}};
-    ++next;
-    ::utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), times, 0);
-}
-
 void writeApp(const QString& file, const QByteArray& name, const QByteArray& exec, const QByteArray& more)
 {
-    QDir().mkpath(userApps());
-    QFile f(userApps() + QLatin1Char('/') + file);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n" + more);
-    f.close();
-    touchFolder(userApps());
+    StandIns::writeDesktopEntry(userApps(), file,
+                                "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n" + more);
 }
 
 // Answers every warning box that opens: records its text, then OK.
@@ -225,7 +211,7 @@ private Q_SLOTS:
         Parts(fresh).showAll->setChecked(true);
         QVERIFY(fresh.shownNames().contains(QStringLiteral("Aparece tarde")));
         QFile::remove(userApps() + QStringLiteral("/tzn-tarde.desktop"));
-        touchFolder(userApps());
+        StandIns::writeDesktopEntry(userApps(), QStringLiteral(".stamp"), QByteArray());
     }
 
     void noCandidatesShowsEverything()

@@ -30,25 +30,9 @@ QString systemApps()
     return qEnvironmentVariable("XDG_DATA_DIRS").section(QLatin1Char(':'), 0, 0) + QStringLiteral("/applications");
 }
 
-// Sets a folder's modification time to a value no other call gave, so that
-// the scan sees each change of the fixtures whatever the clock says.
-void touchFolder(const QString& dir)
-{
-    static qint64 next = 1600000000;
-    const struct timespec times[2] = {{next, 0}, {next, 0}};
-    ++next;
-    ::utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), times, 0);
-}
-
 QString writeEntry(const QString& dir, const QString& name, const QByteArray& body)
 {
-    QDir().mkpath(dir);
-    QFile f(dir + QLatin1Char('/') + name);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(body);
-    f.close();
-    touchFolder(dir);
-    return f.fileName();
+    return StandIns::writeDesktopEntry(dir, name, body);
 }
 
 void clearApps()
@@ -58,7 +42,7 @@ void clearApps()
         const QStringList names = d.entryList({QStringLiteral("*.desktop")}, QDir::Files);
         for (const QString& n : names)
             d.remove(n);
-        touchFolder(dir);
+        StandIns::writeDesktopEntry(dir, QStringLiteral(".stamp"), QByteArray());
     }
 }
 

@@ -125,6 +125,20 @@ private:
     FilePanel& p;
 };
 
+// The entry of `menu` or of its submenus with exactly `text`, or null.
+inline QAction* findEntry(const QMenu* menu, const QString& text)
+{
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* a : actions) {
+        if (a->text() == text)
+            return a;
+        if (a->menu())
+            if (QAction* inner = findEntry(a->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
 // Answers the next message box: records its title and text, then closes it.
 struct MessageBoxCatcher {
     QString title;

@@ -50,19 +50,6 @@ QStringList describe(const QMenu* menu)
     return out;
 }
 
-QAction* findEntry(const QMenu* menu, const QString& text)
-{
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* a : actions) {
-        if (a->text() == text)
-            return a;
-        if (a->menu())
-            if (QAction* inner = findEntry(a->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
-
 // Waits for the panel's menu to open, records its entries, closes it and
 // then runs the entry named `trigger` (when given), as a click would.
 struct MenuProbe {

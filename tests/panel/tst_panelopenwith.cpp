@@ -10,27 +10,12 @@
 
 #include <QTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
 QString bin()
 {
     return TestEnv::root() + QStringLiteral("/bin");
-}
-
-QAction* findEntry(const QMenu* menu, const QString& text)
-{
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* a : actions) {
-        if (a->text() == text)
-            return a;
-        if (a->menu())
-            if (QAction* inner = findEntry(a->menu(), text))
-                return inner;
-    }
-    return nullptr;
 }
 
 QStringList texts(const QMenu& menu)
@@ -44,16 +29,7 @@ QStringList texts(const QMenu& menu)
 
 void writeApp(const QString& file, const QByteArray& body)
 {
-    const QString dir = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
-    QDir().mkpath(dir);
-    QFile f(dir + QLatin1Char('/') + file);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(body);
-    f.close();
-    static qint64 next = 1600000000;
-    const struct timespec times[2] = {{next, 0}, {next, 0}};
-    ++next;
-    ::utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), times, 0);
+    StandIns::writeDesktopEntry(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications"), file, body);
 }
 
 // Closes the next top-level dialog of type T that shows, after reading it.
