@@ -3,14 +3,21 @@
 // the dialogs answered the way a user would.
 #include "app/mainwindow.h"
 #include "fs/fileopsui.h"
+#include "fs/localbackend.h"
 #include "fs/undomanager.h"
 #include "panel/filepanel.h"
+#include "tools/clipboardsavedialog.h"
+
+#include "../panel/panelaccess.h"
 
 #include "boxanswerer.h"
 #include "temptree.h"
 #include "testenv.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
@@ -31,6 +38,12 @@ QUndoStack* stack()
 {
     return UndoManager::instance().stack();
 }
+
+// A backend that reports itself as a server's, for a panel in remote mode.
+class ServerLike : public LocalBackend {
+public:
+    QString scheme() const override { return QStringLiteral("ftp"); }
+};
 
 } // namespace
 
@@ -171,12 +184,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("listing");
         QTest::addColumn<QString>("message");
-        QTest::newRow("pre-filled name") << "Nueva carpeta" << QStringList{"Nueva carpeta/", "existe/"} << "";
-        QTest::newRow("empty text") << "" << QStringList{"existe/"} << "";
-        QTest::newRow("climbing name") << ".." << QStringList{"existe/"} << "«..» no es un nombre de carpeta válido.";
+        QTest::addColumn<bool>("renamedAway"); // the panel's folder renamed elsewhere first
+        QTest::newRow("pre-filled name") << "Nueva carpeta" << QStringList{"Nueva carpeta/", "existe/"} << "" << false;
+        QTest::newRow("empty text") << "" << QStringList{"existe/"} << "" << false;
+        QTest::newRow("climbing name") << ".." << QStringList{"existe/"} << "«..» no es un nombre de carpeta válido."
+                                       << false;
         QTest::newRow("name with a separator") << "../fuera" << QStringList{"existe/"}
-                                               << "«../fuera» no es un nombre de carpeta válido.";
-        QTest::newRow("existing folder") << "existe" << QStringList{"existe/"} << "Ya existe %1/existe";
+                                               << "«../fuera» no es un nombre de carpeta válido." << false;
+        QTest::newRow("existing folder") << "existe" << QStringList{"existe/"} << "Ya existe %1/existe" << false;
+        QTest::newRow("folder renamed away: nothing made") << "Nueva carpeta" << QStringList{"existe/"}
+                                                           << "No existe: %1" << true;
     }
 
     void newFolder()
@@ -184,21 +201,25 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QStringList, listing);
         QFETCH(QString, message);
+        QFETCH(bool, renamedAway);
         TempTree t;
         t.dir(QStringLiteral("cwd/existe"));
         QVERIFY(showSelected(t.path("cwd"), 1));
+        if (renamedAway)
+            QVERIFY(QDir().rename(t.path("cwd"), t.path("movida")));
         BoxAnswerer boxes;
         boxes.inputText = typed;
         window->onNewFolder();
         QVERIFY(!boxes.seen.isEmpty());
         QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Nueva carpeta"));
         QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Nombre:|Nueva carpeta"));
-        QCOMPARE(t.listing(QStringLiteral("cwd")), listing);
+        QCOMPARE(exists(t.path("cwd")), !renamedAway);
+        QCOMPARE(t.listing(renamedAway ? QStringLiteral("movida") : QStringLiteral("cwd")), listing);
         QCOMPARE(boxes.seen.size(), message.isEmpty() ? 1 : 2);
         if (!message.isEmpty())
             QVERIFY2(boxes.seen.at(1).text.endsWith(message.contains(QLatin1String("%1")) ? message.arg(t.path("cwd")) : message),
                      qPrintable(boxes.seen.at(1).text));
-        QCOMPARE(stack()->count(), typed == QLatin1String("Nueva carpeta") ? 1 : 0);
+        QCOMPARE(stack()->count(), typed == QLatin1String("Nueva carpeta") && !renamedAway ? 1 : 0);
     }
 
     void paste_data()
@@ -249,6 +270,65 @@ private Q_SLOTS:
         window->onPanelPasteRequested(t.path("dst"));
         QCOMPARE(activeJobs(), 0);
         QVERIFY(t.listing(QStringLiteral("dst")).isEmpty());
+    }
+
+    void pasteAsFile_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<QStringList>("listing");
+        const QString nothing = "Portapapeles|El portapapeles no contiene contenido guardable como archivo.";
+        QTest::newRow("copied files: nothing to save") << "files" << nothing << QStringList{};
+        QTest::newRow("empty clipboard") << "" << nothing << QStringList{};
+        QTest::newRow("text saved in the panel's folder") << "text" << "" << QStringList{"portapapeles.txt"};
+        QTest::newRow("remote panel: nothing at all") << "remote" << "" << QStringList{};
+    }
+
+    void pasteAsFile()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, seen);
+        QFETCH(QStringList, listing);
+        TempTree t;
+        t.dir(QStringLiteral("cwd"));
+        QVERIFY(showSelected(t.path("cwd"), 0));
+        if (content == QLatin1String("files"))
+            setClipboard({t.path("cwd")}, QByteArray("copy"));
+        else if (content.isEmpty())
+            QGuiApplication::clipboard()->clear();
+        else
+            QGuiApplication::clipboard()->setText(QStringLiteral("hola"));
+        ServerLike server;
+        PanelTestAccess access(*panel);
+        VfsBackend* local = content == QLatin1String("remote") ? access.swapTabBackend(&server) : nullptr;
+
+        BoxAnswerer boxes;
+        bool dialogShown = false;
+        QTimer saver;
+        connect(&saver, &QTimer::timeout, this, [&] {
+            if (auto* d = qobject_cast<ClipboardSaveDialog*>(QApplication::activeModalWidget())) {
+                saver.stop();
+                dialogShown = true;
+                d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+            }
+        });
+        saver.start(10);
+        window->onPasteAsFile();
+        if (local)
+            access.swapTabBackend(local);
+
+        QCOMPARE(boxes.seen.isEmpty() ? QString() : boxes.seen.at(0).title + QLatin1Char('|') + boxes.seen.at(0).text,
+                 seen);
+        QCOMPARE(dialogShown, !listing.isEmpty());
+        QCOMPARE(t.listing(QStringLiteral("cwd")), listing);
+        QCOMPARE(stack()->count(), listing.size());
+        if (listing.isEmpty())
+            return;
+        QCOMPARE(t.read(QStringLiteral("cwd/portapapeles.txt")), QByteArray("hola"));
+        // The panel shows the new file through its own folder watching.
+        QVERIFY(TestWait::until([&] { return access.model()->index(t.path("cwd/portapapeles.txt")).isValid(); }));
+        stack()->undo();
+        QVERIFY(!exists(t.path("cwd/portapapeles.txt")));
     }
 
     void nothingWithoutSelectionOrPanel()
