@@ -15,6 +15,8 @@ packages=(
   # desktop entries, MIME defaults and a real terminal for the desktop-integration tests
   xterm xdg-utils desktop-file-utils
   libqt6svg6 qt6-qpa-plugins
+  # a second FTP listing dialect (tests, as root) and the FTP benchmark's reference client
+  vsftpd curl
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli
   # a FAT file system made and mounted by the copy tests

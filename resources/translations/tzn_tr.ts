@@ -1369,6 +1369,176 @@ Elija otro nombre para no perder el original.</source>
     </message>
 </context>
 <context>
+    <name>FtpBackend</name>
+    <message>
+        <source>Buscando la dirección de %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abriendo la conexión TCP…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectando con %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión cerrada por el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión establecida con %1:%2; se espera la bienvenida del servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor envió una respuesta demasiado larga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de conexión TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El usuario o la contraseña contienen saltos de línea o caracteres nulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bienvenida inesperada: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de usuario (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso denegado (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no acepta el modo binario (TYPE I): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se entendió la respuesta a EPSV: se usa PASV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no admite EPSV: se usa PASV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error PASV (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error PASV para subida (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error PASV para descarga (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Respuesta PASV inválida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error MKD (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error al eliminar (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error RNFR (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error RNTO (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sesión iniciada como %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor cerró la conexión por inactividad (%1): se vuelve a conectar al usarla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor había cerrado la conexión: se vuelve a conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay conexión con el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La ruta contiene saltos de línea o caracteres nulos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede leer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión de datos con %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de transferencia (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo listar (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error STOR (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error RETR (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El listado de %1 es demasiado grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo poner el archivo subido en su sitio (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El original quedó como %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listado de %1 recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>
@@ -1785,6 +1955,10 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
