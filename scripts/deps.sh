@@ -14,6 +14,8 @@ packages=(
   xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
   # desktop entries, MIME defaults and a real terminal for the desktop-integration tests
   xterm xdg-utils desktop-file-utils
+  # a scripted SFTP server for the SFTP tests
+  python3-paramiko
   libqt6svg6 qt6-qpa-plugins
   # a second FTP listing dialect (tests, as root) and the FTP benchmark's reference client
   vsftpd curl

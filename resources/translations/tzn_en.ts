@@ -2686,6 +2686,93 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
+    <name>SftpBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>no existe</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>permiso denegado</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>ya existe</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>no hay espacio en el servidor</source>
+        <translation>no space left on the server</translation>
+    </message>
+    <message>
+        <source>la carpeta no está vacía</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>no es una carpeta</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>el servidor rechazó la operación</source>
+        <translation>the server refused the operation</translation>
+    </message>
+    <message>
+        <source>No se pudo listar</source>
+        <translation>Could not list</translation>
+    </message>
+    <message>
+        <source>No se puede escribir: %1</source>
+        <translation>Cannot write: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Could not open</translation>
+    </message>
+    <message>
+        <source>Error al descargar</source>
+        <translation>Download error</translation>
+    </message>
+    <message>
+        <source>No se puede leer: %1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar</source>
+        <translation>Could not replace</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>No se pudo crear</source>
+        <translation>Could not create</translation>
+    </message>
+    <message>
+        <source>Error al subir</source>
+        <translation>Upload error</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Could not rename</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar</source>
+        <translation>Could not delete</translation>
+    </message>
+    <message>
+        <source>Lo subido quedó en %1.</source>
+        <translation>The uploaded data was left in %1.</translation>
+    </message>
+    <message>
+        <source>El archivo anterior quedó en %1.</source>
+        <translation>The previous file was left in %1.</translation>
+    </message>
+</context>
+<context>
     <name>SizeFormat</name>
     <message>
         <source>%1 (%2)</source>
@@ -2885,6 +2972,13 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
         <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
+    </message>
+</context>
+<context>
+    <name>SshTransfer</name>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation>Could not create the folder %1</translation>
     </message>
 </context>
 <context>

@@ -2672,6 +2672,93 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
 </context>
 <context>
+    <name>SftpBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permiso denegado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hay espacio en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la carpeta no está vacía</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el servidor rechazó la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo listar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error al descargar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede leer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error al subir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo subido quedó en %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo anterior quedó en %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SizeFormat</name>
     <message>
         <source>%1 (%2)</source>
@@ -2870,6 +2957,13 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshTransfer</name>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
