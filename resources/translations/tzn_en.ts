@@ -2296,12 +2296,100 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <source>%1 — Vista previa</source>
-        <translation>%1 — Preview</translation>
-    </message>
-    <message>
         <source>Vista previa — Ombrelune Tessarine</source>
         <translation>Preview — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>(ningún archivo)</source>
+        <translation>(no file)</translation>
+    </message>
+    <message>
+        <source>Vista previa — %1</source>
+        <translation>Preview — %1</translation>
+    </message>
+    <message>
+        <source>Reducir (Ctrl+−)</source>
+        <translation>Zoom out (Ctrl+−)</translation>
+    </message>
+    <message>
+        <source>Ajustar (Ctrl+0)</source>
+        <translation>Fit (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Ampliar (Ctrl++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Copiar al portapapeles (Ctrl+Shift+C)</source>
+        <translation>Copy to clipboard (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Anterior (Shift+Enter)</source>
+        <translation>Previous (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>Siguiente (Enter)</source>
+        <translation>Next (Enter)</translation>
+    </message>
+    <message>
+        <source>Buscar en el documento… (Ctrl+F)</source>
+        <translation>Search in the document… (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Seleccione un archivo para verlo aquí</source>
+        <translation>Select a file to see it here</translation>
+    </message>
+    <message>
+        <source>Tipo: %1
+
+Sin vista previa para este formato.</source>
+        <translation>Type: %1
+
+No preview for this format.</translation>
+    </message>
+    <message>
+        <source>Cargando vista previa…</source>
+        <translation>Loading preview…</translation>
+    </message>
+    <message>
+        <source>No se pudo decodificar la imagen.
+(%1)</source>
+        <translation>The image could not be decoded.
+(%1)</translation>
+    </message>
+    <message>
+        <source>Cargando PDF…</source>
+        <translation>Loading PDF…</translation>
+    </message>
+    <message>
+        <source>El PDF está protegido con contraseña.</source>
+        <translation>The PDF is protected by a password.</translation>
+    </message>
+    <message>
+        <source>El PDF usa un cifrado que no se puede abrir.</source>
+        <translation>The PDF uses an encryption that cannot be opened.</translation>
+    </message>
+    <message>
+        <source>El PDF no tiene páginas.</source>
+        <translation>The PDF has no pages.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un PDF válido.</source>
+        <translation>The file is not a valid PDF.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el texto de este PDF.
+(Puede ser un documento escaneado o usar una codificación especial.)</source>
+        <translation>The text of this PDF could not be read.
+(It may be a scanned document or use a special encoding.)</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo PDF.</source>
+        <translation>The PDF file could not be opened.</translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 páginas</source>
+        <translation>%1 — first %2 of %3 pages</translation>
     </message>
 </context>
 <context>

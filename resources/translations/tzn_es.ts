@@ -2282,11 +2282,95 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <source>%1 — Vista previa</source>
+        <source>Vista previa — Ombrelune Tessarine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vista previa — Ombrelune Tessarine</source>
+        <source>(ningún archivo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reducir (Ctrl+−)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar (Ctrl+0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampliar (Ctrl++)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar al portapapeles (Ctrl+Shift+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterior (Shift+Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siguiente (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en el documento… (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione un archivo para verlo aquí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo: %1
+
+Sin vista previa para este formato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando vista previa…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo decodificar la imagen.
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF está protegido con contraseña.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF usa un cifrado que no se puede abrir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF no tiene páginas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo no es un PDF válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el texto de este PDF.
+(Puede ser un documento escaneado o usar una codificación especial.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 páginas</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
