@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation>Choose application</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation>Choose an application to start a new document in “%1”</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation>Choose an application to open “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Choose an application to open %Ln file</numerusform>
+            <numerusform>Choose an application to open %Ln files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation>Set as the default application for %1 files</translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation>Search for an application…</translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation>Show all installed applications</translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation>Choose another…</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation>Could not open with “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation>Could not make “%1” the default application.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation>“%1” is not a program.</translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -790,6 +840,13 @@ used on disk</translation>
     </message>
 </context>
 <context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation>Neither pkexec nor sudo was found: this system offers no way to gain administrator rights.</translation>
+    </message>
+</context>
+<context>
     <name>ExtractUi</name>
     <message>
         <source>Extraer</source>
@@ -1031,10 +1088,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Rename</translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation>Could not rename “%1” to “%2”.</translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation>Create folder</translation>
     </message>
@@ -1089,6 +1142,14 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Deshacer: copiar</source>
         <translation>Undo: copy</translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation>an item with that name already exists</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
+        <translation>Could not rename “%1” to “%2”: %3.</translation>
     </message>
 </context>
 <context>
@@ -1180,10 +1241,6 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>(vacío)</source>
         <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation>%1 items — %2 sel., %3</translation>
     </message>
     <message>
         <source>Carpeta</source>
@@ -1486,6 +1543,33 @@ Choose another name so as not to lose the original.</translation>
         <source>«%1» no es un nombre válido.</source>
         <translation>“%1” is not a valid name.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln item — %1 sel., %2</numerusform>
+            <numerusform>%Ln items — %1 sel., %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1655,6 +1739,57 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>Ayuda</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln topic found.</numerusform>
+            <numerusform>%Ln topics found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation>Help — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation>Type to go to a term…</translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation>Words or &quot;a phrase in quotes&quot;</translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation>Search the whole manual</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2209,14 @@ Quit when they finish?</translation>
     <message>
         <source>No existe: %1</source>
         <translation>Does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Escoger una aplicación para abrir %Ln archivo</numerusform>
+            <numerusform>Escoger una aplicación para abrir %Ln archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -196,16 +246,16 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message numerus="yes">
         <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln conflicto: corrija el patrón para poder aplicar.</numerusform>
+            <numerusform>%Ln conflictos: corrija el patrón para poder aplicar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Se renombrarán %Ln archivo(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se renombrará %Ln archivo.</numerusform>
+            <numerusform>Se renombrarán %Ln archivos.</numerusform>
         </translation>
     </message>
     <message>
@@ -783,6 +833,13 @@ ocupado en disco</source>
     </message>
 </context>
 <context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExtractUi</name>
     <message>
         <source>Extraer</source>
@@ -896,9 +953,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya existe %Ln elemento con el mismo nombre en el destino:</numerusform>
+            <numerusform>Ya existen %Ln elementos con el mismo nombre en el destino:</numerusform>
         </translation>
     </message>
     <message>
@@ -964,9 +1021,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo enviar a la papelera %Ln elemento:</numerusform>
+            <numerusform>No se pudo enviar a la papelera %Ln elementos:</numerusform>
         </translation>
     </message>
     <message>
@@ -983,9 +1040,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -998,16 +1055,16 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Abrir %Ln elemento a la vez?</numerusform>
+            <numerusform>¿Abrir %Ln elementos a la vez?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… y %Ln error(es) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %Ln error más</numerusform>
+            <numerusform>… y %Ln errores más</numerusform>
         </translation>
     </message>
     <message>
@@ -1020,10 +1077,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1080,6 +1133,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1174,10 +1235,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Carpeta</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1187,9 +1244,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1210,9 +1267,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1261,9 +1318,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Renombrar %Ln elementos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Renombrar %Ln elemento…</numerusform>
+            <numerusform>Renombrar %Ln elementos…</numerusform>
         </translation>
     </message>
     <message>
@@ -1476,6 +1533,33 @@ Elija otro nombre para no perder el original.</source>
         <source>«%1» no es un nombre válido.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln elemento — %1 sel., %2</numerusform>
+            <numerusform>%Ln elementos — %1 sel., %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1646,6 +1730,57 @@ Elija otro nombre para no perder el original.</source>
         <source>Ayuda</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln tema encontrado.</numerusform>
+            <numerusform>%Ln temas encontrados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1784,9 +1919,9 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -2061,6 +2196,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3318,9 +3461,9 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) en la papelera</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento en la papelera</numerusform>
+            <numerusform>%Ln elementos en la papelera</numerusform>
         </translation>
     </message>
     <message>
@@ -3329,9 +3472,9 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -3344,16 +3487,16 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Vaciar la papelera? Se eliminará definitivamente %Ln elemento.</numerusform>
+            <numerusform>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message>

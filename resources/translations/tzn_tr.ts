@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -781,6 +830,13 @@ ocupado en disco</source>
     </message>
 </context>
 <context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExtractUi</name>
     <message>
         <source>Extraer</source>
@@ -1015,10 +1071,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1072,6 +1124,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1163,10 +1223,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>(vacío)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1465,6 +1521,32 @@ Elija otro nombre para no perder el original.</source>
         <source>«%1» no es un nombre válido.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1633,6 +1715,56 @@ Elija otro nombre para no perder el original.</source>
     <name>HelpDialog</name>
     <message>
         <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2049,6 +2181,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
