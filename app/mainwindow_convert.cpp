@@ -184,6 +184,9 @@ void MainWindow::runConversions(const QList<std::pair<QString, QString>>& pairs,
             QStringList lines;
             for (const QString& source : result.failed)
                 lines << tr("No se pudo convertir: %1").arg(QFileInfo(source).fileName());
+            // The run is over: its "Convirtiendo…" must not stay behind.
+            if (m_runningConversions == 0)
+                statusBar()->clearMessage();
             FileOps::showErrors(this, tr("Convertir archivos"), lines);
         } else {
             statusBar()->showMessage(tr("Convertidos: %1").arg(result.ok), kDoneMessageMs);

@@ -294,13 +294,24 @@ bool FileConverter::convertText(const QString& source, const QString& target)
     return FileWriting::writeWhole(target, bytes, true);
 }
 
+// inkscape writes PDF and PNG itself; other raster formats are made from
+// its PNG by Qt's writers (the inkscape of this platform has no writer of
+// its own for them, and for some it reports success without a file).
 bool FileConverter::convertSvg(const QString& source, const QString& target, const QString& format)
 {
     if (!QStandardPaths::findExecutable(QStringLiteral("inkscape")).isEmpty()) {
-        return runProgram(QStringLiteral("inkscape"),
-                          {absolute(source), QStringLiteral("--export-filename=") + absolute(target),
-                           QStringLiteral("--export-type=") + (format.isEmpty() ? QStringLiteral("png") : format)},
-                          limitOf(kInkscapeLimitMs));
+        const bool direct = format == QLatin1String("pdf") || format == QLatin1String("png") || format.isEmpty();
+        const auto exportTo = [&](const QString& path, const QString& type) {
+            return runProgram(QStringLiteral("inkscape"),
+                              {absolute(source), QStringLiteral("--export-filename=") + absolute(path),
+                               QStringLiteral("--export-type=") + type},
+                              limitOf(kInkscapeLimitMs))
+                && QFileInfo(path).size() > 0;
+        };
+        if (direct)
+            return exportTo(target, format.isEmpty() ? QStringLiteral("png") : format);
+        const StagedFile png(target + QStringLiteral(".png"));
+        return png.isValid() && exportTo(png.path(), QStringLiteral("png")) && convertImage(png.path(), target, format);
     }
     if (format != QLatin1String("svg"))
         return false;

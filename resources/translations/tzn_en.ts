@@ -606,6 +606,21 @@ used on disk</translation>
     </message>
 </context>
 <context>
+    <name>DocConverter</name>
+    <message>
+        <source>Hoja1</source>
+        <translation>Sheet1</translation>
+    </message>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation>Slide %1</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
@@ -1724,6 +1739,70 @@ Quit when they finish?</translation>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
         <translation>The clipboard holds nothing that can be saved as a file.</translation>
     </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Seleccione archivos a convertir.</source>
+        <translation>Select files to convert.</translation>
+    </message>
+    <message>
+        <source>Formato no soportado.</source>
+        <translation>Unsupported format.</translation>
+    </message>
+    <message>
+        <source>Formato de salida:</source>
+        <translation>Output format:</translation>
+    </message>
+    <message>
+        <source>Directorio de salida</source>
+        <translation>Output folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln archivo(s) de destino ya existen en la carpeta de salida.
+«Reemplazar» los envía a la papelera.</source>
+        <translation>
+            <numerusform>%Ln target file already exists in the output folder.
+“Replace” sends it to the trash.</numerusform>
+            <numerusform>%Ln target files already exist in the output folder.
+“Replace” sends them to the trash.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Could not send to the trash: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
+        <translation>
+            <numerusform>%Ln file was skipped because it is already in %1 format in that folder.</numerusform>
+            <numerusform>%Ln files were skipped because they are already in %1 format in that folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Convirtiendo %Ln archivo(s)…</source>
+        <translation>
+            <numerusform>Converting %Ln file…</numerusform>
+            <numerusform>Converting %Ln files…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se pudo convertir: %1</source>
+        <translation>Could not convert: %1</translation>
+    </message>
+    <message>
+        <source>Convertidos: %1</source>
+        <translation>Converted: %1</translation>
+    </message>
 </context>
 <context>
     <name>PermissionsDialog</name>
@@ -2533,7 +2612,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
-        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server's line in %2.</translation>
+        <translation>The key of the server %1 has changed! This may be an impersonation attempt (man-in-the-middle attack). No connection was made. If the change is legitimate, delete that server&apos;s line in %2.</translation>
     </message>
     <message>
         <source>El servidor no pidió autenticación</source>
@@ -2545,7 +2624,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Probando las claves del agente SSH…</source>
-        <translation>Trying the SSH agent's keys…</translation>
+        <translation>Trying the SSH agent&apos;s keys…</translation>
     </message>
     <message>
         <source>Autenticado con una clave del agente SSH</source>
@@ -2625,7 +2704,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
-        <translation>Connection cancelled: the key's passphrase is missing</translation>
+        <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
     </message>
 </context>
 <context>

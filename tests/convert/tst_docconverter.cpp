@@ -29,6 +29,15 @@ QString gridJson(const Grid& grid)
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
+// A grid as the converter's text: cells joined by tabs, a line per row.
+QString textOf(const Grid& grid)
+{
+    QString text;
+    for (const QStringList& r : grid)
+        text += r.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return text;
+}
+
 // The independent readers of data/docs.py, by command.
 const char kXlsxGrid[] = "xlsx-grid";
 const char kCsvGrid[] = "csv-grid";
@@ -137,10 +146,7 @@ private Q_SLOTS:
                                          data);
         const DocConverter::DocContent c = DocConverter::readCsv(path);
         QCOMPARE(c.rows, rows);
-        QString text;
-        for (const QStringList& r : rows)
-            text += r.join('\t') + '\n';
-        QCOMPARE(c.text, text);
+        QCOMPARE(c.text, textOf(rows));
         QVERIFY(c.html.startsWith("<html><body><table border='1' cellpadding='3'><tr><td>"));
     }
 
@@ -197,10 +203,7 @@ private Q_SLOTS:
         QFETCH(Grid, rows);
         const DocConverter::DocContent c = DocConverter::readXlsxXml(sheet, shared);
         QCOMPARE(c.rows, rows);
-        QString text;
-        for (const QStringList& r : rows)
-            text += r.join('\t') + '\n';
-        QCOMPARE(c.text, text);
+        QCOMPARE(c.text, textOf(rows));
     }
 
     void odsContent_data()

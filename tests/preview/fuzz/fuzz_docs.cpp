@@ -5,9 +5,13 @@
 //   1 WordprocessingML for DocReader; 2 ODF content for DocReader;
 //   3 shared strings, a NUL byte, then a worksheet, for XlsxHtml;
 //   4 a PDF file for PdfText; 5 the XML of a slide for PptxSlides;
+//   7 RTF and 8 CSV for the document converter's readers;
 //   anything else: a package held in memory, walked by parseCentralDir.
+// Packages (0), ODF content (2) and worksheets (3) also go through the
+// document converter's readers.
 // Crashes and sanitizer reports are findings; so is an output beyond the
 // budget its reader promises.
+#include "convert/docconverter.h"
 #include "preview/docreader.h"
 #include "preview/pdftext.h"
 #include "preview/pptxslides.h"
@@ -48,6 +52,18 @@ void checkSheet(const QString& html)
         finding("sheet page beyond its budget", html.size());
 }
 
+// The converter's readers keep a sheet within a million cells.
+constexpr qint64 kMaxConverterCells = 1000000 + 16384;
+
+void checkContent(const DocConverter::DocContent& c)
+{
+    qint64 cells = c.rows.size();
+    for (const QStringList& row : c.rows)
+        cells += row.size();
+    if (cells > kMaxConverterCells)
+        finding("converter sheet beyond its cell budget", cells);
+}
+
 QMap<QString, QImage> samplePictures()
 {
     QImage a(8, 6, QImage::Format_RGB32);
@@ -80,6 +96,12 @@ void readPackage(const QByteArray& file)
     checkDoc(DocReader::fromOdfXml(zip.fileData(QStringLiteral("content.xml"))));
     checkSheet(XlsxHtml::toHtml(zip.fileData(QStringLiteral("xl/sharedStrings.xml")),
                                 zip.fileData(QStringLiteral("xl/worksheets/sheet1.xml"))));
+    checkContent(DocConverter::readDocx(g_package));
+    checkContent(DocConverter::readOdt(g_package));
+    checkContent(DocConverter::readXlsx(g_package));
+    checkContent(DocConverter::readOds(g_package));
+    checkContent(DocConverter::readPptx(g_package));
+    checkContent(DocConverter::readVsdx(g_package));
     const auto [cx, cy] = PptxSlides::slideSizeEmu(zip);
     if (cx <= 0 || cy <= 0)
         finding("slide size not positive", cx);
@@ -117,12 +139,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
         checkDoc(DocReader::fromOdfXml(rest));
+        checkContent(DocConverter::readOdsXml(rest));
         break;
     case 3: {
         const int cut = rest.indexOf('\0');
         checkSheet(cut < 0 ? XlsxHtml::toHtml(QByteArray(), rest) : XlsxHtml::toHtml(rest.left(cut), rest.mid(cut + 1)));
+        checkContent(cut < 0 ? DocConverter::readXlsxXml(rest, QByteArray())
+                             : DocConverter::readXlsxXml(rest.mid(cut + 1), rest.left(cut)));
         break;
     }
+    case 7:
+        DocConverter::readRtfData(rest);
+        break;
+    case 8:
+        checkContent(DocConverter::readCsvData(rest));
+        break;
     case 4:
         if (PdfText::extract(rest).size() > PdfText::kMaxTextChars)
             finding("PDF text beyond its budget", PdfText::extract(rest).size());
