@@ -359,6 +359,14 @@ private Q_SLOTS:
         QVERIFY(!part<QToolButton>("forwardButton")->isEnabled());
     }
 
+    void escapeClosesForGood()
+    {
+        HelpDialog::showTopic(nullptr, QStringLiteral("tabs"));
+        QVERIFY(QTest::qWaitForWindowActive(helpWindow()));
+        QTest::keyClick(part<QTreeWidget>("contents"), Qt::Key_Escape);
+        QTRY_VERIFY(!helpWindow());
+    }
+
     void tableStyle()
     {
         HelpDialog::showTopic(nullptr, QStringLiteral("tabla"));
