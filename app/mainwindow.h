@@ -18,6 +18,7 @@
 #include <functional>
 
 class FilePanel;
+struct ConnectionProfile;
 class FileTreeView;
 class PlacesSidebar;
 struct SshServerProfile;
@@ -32,6 +33,7 @@ class QSplitter;
 class QThreadPool;
 class QToolButton;
 class QTranslator;
+class QUrl;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -104,6 +106,18 @@ public:
     void runConversions(const QList<std::pair<QString, QString>>& pairs);
     int runningConversions() const { return m_runningConversions; }
     FilePanel* currentRemotePanel() const;
+
+    // The FTP dock and separate FTP windows (mainwindow_ftp.cpp).
+    // connectFtp uses the dock's panel, or a separate window while that
+    // panel's connection is in use.
+    void connectFtp(const ConnectionProfile& profile);
+    void openFtpWindow(const ConnectionProfile& profile);
+    void wireRemotePanel(FilePanel* panel);
+    // The ftp:// address's connection dialog; true when it was accepted.
+    bool openFtpUrl(const QUrl& url);
+    QDockWidget* ftpDock() const { return m_ftpDock; }
+    FilePanel* ftpPanel() const { return m_ftpPanel; }
+    QList<QPointer<FilePanel>> remotePanels() const { return m_remotePanels; }
 
     // Interface language, preferences and appearance.
     void applyLanguage(const QString& code);
@@ -180,6 +194,9 @@ private:
     FilePanel* m_ftpPanel = nullptr;
     QDockWidget* m_sshDock = nullptr;
     QList<QPointer<FilePanel>> m_remotePanels;
+    // The window opened last for a remote address; a forwarded request
+    // raises it once instead of the main window.
+    QPointer<QWidget> m_raiseTarget;
     QList<QPointer<QWidget>> m_sshWindows;
     QPointer<QWidget> m_trashWindow;
 

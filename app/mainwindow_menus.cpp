@@ -193,10 +193,8 @@ void MainWindow::buildMenuBar()
     connect(m_connectFtpAction, &QAction::triggered, this, &MainWindow::onConnectFtp);
     m_ftpEventsAction = m_toolsMenu->addAction(QString());
     connect(m_ftpEventsAction, &QAction::triggered, this, [this] {
-        // The panel's connection log (showConnectionLog) comes with the
-        // panel's remote mode; until then no panel has a log to show.
-        FilePanel* panel = currentRemotePanel();
-        Q_UNUSED(panel);
+        if (FilePanel* panel = currentRemotePanel())
+            panel->showConnectionLog();
     });
     m_sshServersAction = m_toolsMenu->addAction(QString());
     connect(m_sshServersAction, &QAction::triggered, this, &MainWindow::onSshServers);

@@ -11,21 +11,6 @@ void MainWindow::onSearch()
 {
 }
 
-// FTP connections arrive with the FTP dock.
-void MainWindow::onConnectFtp()
-{
-}
-
-// The active panel when it is one of the separate remote panels, otherwise
-// the FTP panel (null until the FTP dock exists).
-FilePanel* MainWindow::currentRemotePanel() const
-{
-    for (const QPointer<FilePanel>& p : m_remotePanels)
-        if (p && p == m_active)
-            return p;
-    return m_ftpPanel;
-}
-
 // The SSH servers dialog arrives with the SSH dock.
 void MainWindow::onSshServers()
 {

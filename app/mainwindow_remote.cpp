@@ -1,10 +1,6 @@
-// MainWindow: the FTP and SSH docks.
+// MainWindow: the SSH dock.
 #include "app/mainwindow.h"
 
-
-void MainWindow::buildFtpDock()
-{
-}
 
 void MainWindow::buildSshDock()
 {

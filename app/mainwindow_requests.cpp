@@ -4,6 +4,7 @@
 #include "panel/filepanel.h"
 #include "tools/trashdialog.h"
 
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
@@ -95,13 +96,28 @@ void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activ
     for (const QString& url : request.urls)
         openRemoteUrl(url);
 
-    InstanceChannel::bringToFront(this);
+    // The window opened last for a remote address comes forward once.
+    QWidget* front = m_raiseTarget ? m_raiseTarget.data() : static_cast<QWidget*>(this);
+    m_raiseTarget.clear();
+    if (front != this) {
+        if (front->isMinimized())
+            front->showNormal();
+        front->raise();
+        front->activateWindow();
+    }
+    InstanceChannel::bringToFront(front);
 }
 
-// FTP and SSH addresses are served once the FTP dock and the SSH tabs
-// exist; until then an address opens nothing.
-void MainWindow::openRemoteUrl(const QString&)
+// FTP addresses open the connection dialog; SSH and SFTP addresses are
+// served once the SSH tabs exist (until then they open nothing).
+void MainWindow::openRemoteUrl(const QString& text)
 {
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.host(QUrl::FullyDecoded).isEmpty())
+        return;
+    if (scheme == QLatin1String("ftp"))
+        openFtpUrl(url);
 }
 
 void MainWindow::startDefaultHandling()

@@ -4,10 +4,12 @@
 #include "app/desktopentry.h"
 #include "app/filetreeview.h"
 #include "fs/localbackend.h"
+#include "fs/remotebackend.h"
 #include "fs/undomanager.h"
 #include "panel/dategroupiconview.h"
 #include "panel/markdelegate.h"
 #include "panel/panelfilemodel.h"
+#include "remote/connectionlogwindow.h"
 #include "preview/thumbnailer.h"
 
 #include <QAction>
@@ -288,7 +290,13 @@ FilePanel::FilePanel(QWidget* parent)
     updatePathBar();
 }
 
-FilePanel::~FilePanel() = default;
+FilePanel::~FilePanel()
+{
+    if (remoteBackend && logWindow && logWindow->log())
+        logWindow->log()->markClosedByUser();
+    if (logWindow)
+        ConnectionLogWindow::release(logWindow);
+}
 
 void FilePanel::buildToolBars()
 {
@@ -448,7 +456,11 @@ void FilePanel::onNewTab()
     TabInfo tab;
     tab.path = path;
     tab.label = tabLabelFor(path);
-    tab.backend = new LocalBackend(this);
+    // A new tab of a panel in remote mode shows the same server folder.
+    if (remoteMode && remoteBackend)
+        tab.backend = remoteBackend;
+    else
+        tab.backend = new LocalBackend(this);
     tabs.append(tab);
     tabBar->addTab(tab.label);
     tabBar->setCurrentIndex(int(tabs.size()) - 1);
@@ -474,7 +486,9 @@ void FilePanel::onCloseTab(int index)
     currentTab = -1;
     tabBar->removeTab(index);
     currentTab = tabBar->currentIndex();
-    if (backend && backend->parent() == this)
+    // Only a tab's own local backend dies with it; the remote one is shared.
+    if (backend && backend->parent() == this && backend != remoteBackend
+        && backend->scheme() == QLatin1String("local"))
         backend->deleteLater();
     loadTab(currentTab);
     updateNavActions();
@@ -495,7 +509,3 @@ bool FilePanel::isRemote() const
     return tabs.at(currentTab).backend->scheme() != QLatin1String("local");
 }
 
-bool FilePanel::remoteInUse() const
-{
-    return false;
-}

@@ -13,10 +13,13 @@
 #include <QItemSelection>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include "fs/vfsbackend.h"
 
 class ClipboardManager;
 struct ClipboardInfo;
@@ -45,6 +48,10 @@ class QToolButton;
 class QWidget;
 class QTreeView;
 class VfsBackend;
+class RemoteBackend;
+class ConnectionLogWindow;
+class QStandardItemModel;
+struct ConnectionProfile;
 
 namespace NewDocuments {
 struct Kind;
@@ -101,6 +108,15 @@ public:
     void openItems(const QStringList& paths);
     void openItem(const QString& path);
 
+    // Remote mode: the panel browses an FTP or SFTP server through one
+    // backend it owns, shared by all its tabs. connectRemote replaces any
+    // earlier connection; the old rows stay until the first new listing.
+    // exitRemoteMode gives the panel back to the local disk. isRemote: the
+    // current tab browses a server (also while connecting); remoteInUse:
+    // the connection is connecting or connected.
+    void connectRemote(const ConnectionProfile& profile);
+    void exitRemoteMode();
+    void showConnectionLog();
     bool isRemote() const;
     bool remoteInUse() const;
 
@@ -184,6 +200,7 @@ private Q_SLOTS:
     void onViewIconsDate();
     void onToggleTree();
     void showContextMenu(const QPoint& pos);
+    void onRemoteEntriesReady(const QString& path, const QList<VfsEntry>& entries);
 
 private:
     // filepanel.cpp: construction and tabs.
@@ -281,6 +298,12 @@ private:
     void deleteRemote(const QString& remotePath, bool isDir);
     void uploadFilesHere();
     void uploadFolderHere();
+    // filepanel_remote.cpp: remote mode.
+    void askHostKey(RemoteBackend* asking, const QString& host, const QString& keyType, const QString& fingerprint);
+    void askPassphrase(RemoteBackend* asking, const QString& keyFile, bool wrongBefore);
+    void dropRemoteBackend(bool markClosed);
+    void setRemoteModelOnViews(QAbstractItemModel* model);
+    void listRemote(const QString& path);
 
     friend class PanelTestAccess; // tests reach the widgets through it
 
@@ -346,9 +369,10 @@ private:
     // remoteMode is false. remoteModel keeps the path in Qt::UserRole and
     // the folder flag in Qt::UserRole + 1.
     bool remoteMode = false;
-    VfsBackend* remoteBackend = nullptr;
-    QAbstractItemModel* remoteModel = nullptr;
+    RemoteBackend* remoteBackend = nullptr;
+    QStandardItemModel* remoteModel = nullptr;
     QString remoteFolder;
+    QPointer<ConnectionLogWindow> logWindow;
     bool rootMode = false; // administrator mode; nothing sets it on this platform
 
     // True only while showFolderMenu runs.

@@ -4,7 +4,8 @@
 // usage, new folders and files, saving the clipboard, the conversion entry,
 // open-with and the administrator terminal work now. The others belong to
 // later work and are declared here with their least behaviour (they do
-// nothing yet): new documents, the remote commands and administrator mode.
+// nothing yet): new documents and administrator mode. The remote commands
+// are in filepanel_transfers.cpp.
 #include "panel/filepanel.h"
 
 #include "archive/compress.h"
@@ -416,38 +417,4 @@ void FilePanel::openDiskUsage(const QString& folder)
         top->raise();
         top->activateWindow();
     });
-}
-
-void FilePanel::openRemoteFile(const QString& remotePath)
-{
-    Q_UNUSED(remotePath);
-}
-
-void FilePanel::downloadRemoteFileTo(const QString& remotePath)
-{
-    Q_UNUSED(remotePath);
-}
-
-void FilePanel::uploadToRemote(const QStringList& localPaths)
-{
-    Q_UNUSED(localPaths);
-}
-
-void FilePanel::renameRemote(const QString& remotePath)
-{
-    Q_UNUSED(remotePath);
-}
-
-void FilePanel::deleteRemote(const QString& remotePath, bool isDir)
-{
-    Q_UNUSED(remotePath);
-    Q_UNUSED(isDir);
-}
-
-void FilePanel::uploadFilesHere()
-{
-}
-
-void FilePanel::uploadFolderHere()
-{
 }

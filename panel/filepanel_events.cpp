@@ -5,6 +5,7 @@
 // consumes an event ends the filter.
 #include "panel/filepanel.h"
 
+#include "fs/remotebackend.h"
 #include "fs/remotechain.h"
 #include "fs/vfsbackend.h"
 #include "panel/dategroupiconview.h"
@@ -93,7 +94,7 @@ bool FilePanel::dropFilter(QObject* watched, QEvent* event)
     if (remoteMode && remoteBackend && viewViewport) {
         if (mime && mime->hasFormat(QLatin1String(RemoteChain::kMimeType))) {
             QList<RemoteChain::Item> items;
-            VfsBackend* source = RemoteChain::decode(mime, &items);
+            RemoteBackend* source = RemoteChain::decode(mime, &items);
             if (!source || source == remoteBackend || items.isEmpty()) {
                 drop->ignore(); // nothing drops from a panel onto itself
                 return true;
@@ -140,7 +141,7 @@ bool FilePanel::dropFilter(QObject* watched, QEvent* event)
     }
     if (mime->hasFormat(QLatin1String(RemoteChain::kMimeType))) {
         QList<RemoteChain::Item> items;
-        VfsBackend* source = RemoteChain::decode(mime, &items);
+        RemoteBackend* source = RemoteChain::decode(mime, &items);
         if (!source || items.isEmpty()) {
             drop->ignore();
             return true;

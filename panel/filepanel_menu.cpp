@@ -5,6 +5,9 @@
 // cannot apply are left out rather than disabled.
 #include "panel/filepanel.h"
 
+#include "fs/remotebackend.h"
+#include <QStandardItemModel>
+
 #include "archive/archive.h"
 #include "archive/compress.h"
 #include "convert/fileconverter.h"

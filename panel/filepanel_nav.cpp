@@ -4,6 +4,7 @@
 
 #include "app/filetreeview.h"
 #include "app/startuppaths.h"
+#include "fs/remotebackend.h"
 #include "panel/dategroupiconview.h"
 #include "panel/panelfilemodel.h"
 
@@ -50,7 +51,7 @@ void FilePanel::navigateTo(const QString& path)
     tabBar->setTabText(currentTab, tab.label);
     loadTab(currentTab);
     updateNavActions();
-    if (!clean.contains(kRecentLinksMarker) && QFileInfo(clean).isDir())
+    if (!remoteMode && !clean.contains(kRecentLinksMarker) && QFileInfo(clean).isDir())
         trackRecentPath(clean);
 }
 
@@ -126,6 +127,18 @@ void FilePanel::showHistoryMenu(bool back)
 
 void FilePanel::onGoUp()
 {
+    if (remoteMode) {
+        if (!remoteBackend)
+            return;
+        const QString dir = QDir::cleanPath(remoteFolder);
+        if (dir.isEmpty() || dir == QLatin1String("/"))
+            return;
+        QString parent = dir.section(QLatin1Char('/'), 0, -2);
+        if (parent.isEmpty())
+            parent = QStringLiteral("/");
+        listRemote(parent);
+        return;
+    }
     QDir dir(currentPath());
     if (dir.cdUp())
         navigateTo(dir.absolutePath());
@@ -133,6 +146,11 @@ void FilePanel::onGoUp()
 
 void FilePanel::refreshCurrentTab()
 {
+    if (remoteMode) {
+        if (remoteBackend)
+            remoteBackend->listDir(remoteFolder);
+        return;
+    }
     if (currentTab < 0 || currentTab >= tabs.size())
         return;
     const QString path = tabs.at(currentTab).path;
@@ -164,6 +182,10 @@ void FilePanel::openInNewTab(const QString& path, const QStringList& select)
 void FilePanel::onPathEdited()
 {
     const QString text = pathEdit->text().trimmed();
+    if (remoteMode) {
+        navigateTo(text);
+        return;
+    }
     if (StartupPaths::isTrash(text)) {
         pathEdit->setText(currentPath());
         Q_EMIT trashRequested();
@@ -184,6 +206,11 @@ void FilePanel::loadTab(int index)
     if (index < 0 || index >= tabs.size())
         return;
     const QString path = tabs.at(index).path;
+    if (remoteMode) {
+        listRemote(path);
+        updateNavActions();
+        return;
+    }
     detailsView->clearSelection();
     listView->clearSelection();
     resetThumbnails();

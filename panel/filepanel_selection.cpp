@@ -2,6 +2,9 @@
 // entries and the panel's cut/copy list on the clipboard.
 #include "panel/filepanel.h"
 
+#include "fs/remotebackend.h"
+#include <QStandardItemModel>
+
 #include "app/desktopentry.h"
 #include "app/portalexport.h"
 #include "fs/fileopsui.h"
@@ -467,7 +470,7 @@ void FilePanel::onMiniCopy()
 // folder of the same name. Uploads take the drop road instead.
 void FilePanel::onMiniPaste()
 {
-    if (remoteMode)
+    if (remoteMode || isRemote())
         return;
     Q_EMIT pasteRequested(currentPath());
 }

@@ -5,6 +5,9 @@
 #include "app/filetreeview.h"
 #include "panel/dategroupiconview.h"
 #include "panel/filepanel.h"
+#include "fs/remotebackend.h"
+
+#include <QStandardItemModel>
 #include "panel/markdelegate.h"
 #include "panel/panelfilemodel.h"
 
@@ -103,7 +106,7 @@ public:
     QHash<QString, int> thumbRequested() const { return p.thumbRequested; }
     int thumbCacheSize() const { return int(p.thumbCache.size()); }
     ThumbnailLoader* thumbnailLoader() const { return p.thumbnailLoader; }
-    void setRemote(VfsBackend* backend, QAbstractItemModel* model, const QString& folder)
+    void setRemote(RemoteBackend* backend, QStandardItemModel* model, const QString& folder)
     {
         p.remoteMode = backend != nullptr;
         p.remoteBackend = backend;

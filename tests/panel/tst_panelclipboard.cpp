@@ -1,6 +1,7 @@
 // The panel's cut/copy list on the clipboard, byte for byte, the paste
 // request, and the thumbnails of the icons view.
 #include "panelaccess.h"
+#include "remote/ftpbackend.h"
 
 #include "fs/localbackend.h"
 #include "temptree.h"
@@ -105,7 +106,7 @@ private Q_SLOTS:
         FilePanel p;
         PanelTestAccess x(p);
         p.navigateTo(folder);
-        LocalBackend server;
+        FtpBackend server; // never connected
         if (remote)
             x.setRemote(&server, nullptr, QStringLiteral("/srv/in"));
         QApplication::clipboard()->setText(QStringLiteral("antes"));

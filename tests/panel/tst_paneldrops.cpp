@@ -2,6 +2,8 @@
 // remote items, on local and remote panels. Each case sends real drag-enter,
 // drag-move and drop events with real MIME data to a view's viewport.
 #include "panelaccess.h"
+#include "../fs/boxanswerer.h"
+#include "remote/ftpbackend.h"
 
 #include "fs/localbackend.h"
 #include "fs/remotechain.h"
@@ -86,6 +88,8 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         QFETCH(int, action);
         QFETCH(QString, signal);
+        // Copies from the never-connected servers fail and say so in a box.
+        BoxAnswerer answerer;
 
         TempTree t;
         const QString shown = t.dir(QStringLiteral("shown"));
@@ -101,13 +105,13 @@ private Q_SLOTS:
         p.navigateTo(shown);
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         QVERIFY(x.waitListed());
-        LocalBackend panelServer;
-        LocalBackend otherServer;
+        FtpBackend panelServer;
+        FtpBackend otherServer;
         RemoteChain::registerSource(QStringLiteral("own"), &panelServer);
         RemoteChain::registerSource(QStringLiteral("other"), &otherServer);
         {
             // A server that has gone away leaves its id behind.
-            LocalBackend gone;
+            FtpBackend gone;
             RemoteChain::registerSource(QStringLiteral("gone"), &gone);
         }
         if (remote)
@@ -177,7 +181,7 @@ private Q_SLOTS:
 
     void remoteItemsFormat()
     {
-        LocalBackend server;
+        FtpBackend server; // never connected
         RemoteChain::registerSource(QStringLiteral("fmt"), &server);
         const QList<RemoteChain::Item> items{{QStringLiteral("/r/a b.txt"), false, 5000000000LL},
                                              {QStringLiteral("/r/d"), true, 0}};
@@ -186,13 +190,13 @@ private Q_SLOTS:
         QMimeData mime;
         mime.setData(QLatin1String(RemoteChain::kMimeType), bytes);
         QList<RemoteChain::Item> back;
-        QCOMPARE(RemoteChain::decode(&mime, &back), static_cast<VfsBackend*>(&server));
+        QCOMPARE(RemoteChain::decode(&mime, &back), static_cast<RemoteBackend*>(&server));
         QCOMPARE(back.size(), 2);
         QCOMPARE(back.at(0).path, items.at(0).path);
         QCOMPARE(back.at(0).size, items.at(0).size);
         QVERIFY(back.at(1).isDir);
         QVERIFY(!RemoteChain::decode(nullptr, &back));
-        QVERIFY(back.isEmpty());
+        QCOMPARE(back.size(), 2); // no payload leaves the list alone
     }
 
     void tooltipShowsName()

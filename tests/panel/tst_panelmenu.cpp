@@ -2,6 +2,7 @@
 // situation, with its enabled state, check state and shortcut, and the
 // entries whose commands run in the panel itself.
 #include "panelaccess.h"
+#include "remote/ftpbackend.h"
 
 #include "fs/localbackend.h"
 #include "fs/undomanager.h"
@@ -553,7 +554,7 @@ private Q_SLOTS:
         TempTree t;
         FilePanel p;
         PanelTestAccess x(p);
-        LocalBackend server;
+        FtpBackend server; // never connected
         QStandardItemModel listing;
         for (const auto& [path, dir] : {std::pair<QString, bool>{QStringLiteral("/srv/in/docs"), true},
                                         {QStringLiteral("/srv/in/informe.pdf"), false}}) {
@@ -565,7 +566,8 @@ private Q_SLOTS:
         const QString folder = t.dir(QStringLiteral("servidor"));
         x.setRemote(&server, &listing, folder);
         MenuProbe probe(clicked.isEmpty() ? QStringLiteral("Actualizar") : QStringLiteral("Copiar ruta remota"));
-        QSignalSpy listed(&server, &VfsBackend::entriesReady);
+        // A server never connected answers the listing with an error.
+        QSignalSpy listed(&server, &VfsBackend::errorOccurred);
         p.showContextMenuCore(QPoint(40, 40), clicked, clicked.isEmpty() ? QStringList() : QStringList{clicked},
                               {new QAction(QStringLiteral("ajena"), &p)});
         QVERIFY(probe.seen);

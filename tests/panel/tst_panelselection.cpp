@@ -2,6 +2,7 @@
 // select-all and invert, the pending selection, single and double clicks,
 // and opening many entries at once.
 #include "panelaccess.h"
+#include "remote/ftpbackend.h"
 
 #include "fs/localbackend.h"
 #include "temptree.h"
@@ -130,7 +131,7 @@ private Q_SLOTS:
             item->setData(size, Qt::UserRole + 2);
             listing.appendRow(item);
         }
-        LocalBackend server;
+        FtpBackend server; // never connected
         f.x.setRemote(&server, &listing, QStringLiteral("/srv"));
         f.x.details()->setModel(&listing);
         f.x.details()->selectAll();
@@ -154,7 +155,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.ok);
         f.x.select({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
-        LocalBackend server;
+        FtpBackend server; // never connected
         if (remote)
             f.x.setRemote(&server, nullptr, QStringLiteral("/srv"));
         QSignalSpy opened(&f.panel, &FilePanel::fileActivated);
@@ -243,7 +244,7 @@ private Q_SLOTS:
             pos = f.x.details()->visualRect(f.index(QStringLiteral("b.txt")).siblingAtColumn(1)).center();
         else
             pos = QPoint(5, f.view()->viewport()->height() - 5);
-        LocalBackend backend;
+        FtpBackend backend; // never connected
         if (where == QLatin1String("remote"))
             f.x.setRemote(&backend, nullptr, QStringLiteral("/")); // no free zones in remote mode
         QCOMPARE(f.x.isFreeZone(f.view(), pos), free);
