@@ -6,6 +6,7 @@
 #include "panel/dategroupiconview.h"
 #include "panel/filepanel.h"
 #include "fs/remotebackend.h"
+#include "remote/connectionlogwindow.h"
 
 #include <QStandardItemModel>
 #include "panel/markdelegate.h"
@@ -114,6 +115,18 @@ public:
         p.remoteFolder = folder;
     }
     void showContextMenu(const QPoint& pos) { p.showContextMenu(pos); }
+    // Remote mode.
+    RemoteBackend* remoteBackend() const { return p.remoteBackend; }
+    QStandardItemModel* remoteModel() const { return p.remoteModel; }
+    QString remoteFolder() const { return p.remoteFolder; }
+    bool remoteMode() const { return p.remoteMode; }
+    ConnectionLogWindow* logWindow() const { return p.logWindow; }
+    void uploadToRemote(const QStringList& paths) { p.uploadToRemote(paths); }
+    void openRemoteFile(const QString& path) { p.openRemoteFile(path); }
+    void renameRemote(const QString& path) { p.renameRemote(path); }
+    void deleteRemote(const QString& path, bool isDir) { p.deleteRemote(path, isDir); }
+    void newTab() { p.onNewTab(); }
+    void closeTab(int index) { p.onCloseTab(index); }
     // The menus built into a caller's QMenu, without running them.
     void buildOpenWithMenu(QMenu* menu, const QStringList& paths) { p.buildOpenWithMenu(menu, paths); }
     void buildLocalMenu(QMenu* menu, const QString& path, const QStringList& paths)
