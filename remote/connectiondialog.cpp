@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,8 +51,17 @@ ConnectionDialog::ConnectionDialog(QWidget* parent, const ConnectionProfile& pro
     setMinimumSize(700, 420);
     buildUi();
     populateList();
-    if (!profile.id.isEmpty() || !profile.host.isEmpty())
+    if (!profile.id.isEmpty() || !profile.host.isEmpty()) {
         fillForm(profile);
+        // The list taking the focus would make its first entry current and
+        // replace the form handed in: mark the profile's own entry (or
+        // none) and start in the form.
+        const QSignalBlocker quiet(profileList);
+        for (int row = 0; row < profileList->count(); ++row)
+            if (!profile.id.isEmpty() && profileList->item(row)->data(Qt::UserRole).toString() == profile.id)
+                profileList->setCurrentRow(row);
+        hostEdit->setFocus();
+    }
     QTimer::singleShot(0, this, &ConnectionDialog::offerLegacyMigration);
 }
 

@@ -1585,6 +1585,178 @@ Choose another name so as not to lose the original.</translation>
         <source>Con otra aplicación…</source>
         <translation>With another application…</translation>
     </message>
+    <message>
+        <source>Subiendo… %1 %</source>
+        <translation>Uploading… %1 %</translation>
+    </message>
+    <message>
+        <source>Error SFTP: %1</source>
+        <translation>SFTP error: %1</translation>
+    </message>
+    <message>
+        <source>Error FTP: %1</source>
+        <translation>FTP error: %1</translation>
+    </message>
+    <message>
+        <source>Conectando con %1…</source>
+        <translation>Connecting to %1…</translation>
+    </message>
+    <message>
+        <source>Servidor SSH desconocido</source>
+        <translation>Unknown SSH server</translation>
+    </message>
+    <message>
+        <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
+        <translation>This is the first connection to %1, so it cannot be confirmed that it is the right server.</translation>
+    </message>
+    <message>
+        <source>Huella de la clave %1:
+%2
+
+Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
+        <translation>%1 key fingerprint:
+%2
+
+Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Trust this server and remember its key?</translation>
+    </message>
+    <message>
+        <source>Frase de paso de la clave %1:</source>
+        <translation>Passphrase of the key %1:</translation>
+    </message>
+    <message>
+        <source>La frase de paso no era correcta.</source>
+        <translation>The passphrase was not correct.</translation>
+    </message>
+    <message>
+        <source>Clave SSH protegida</source>
+        <translation>Protected SSH key</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Directorio</source>
+        <translation>Folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln ítem(s) — %1</source>
+        <translation>
+            <numerusform>%Ln item — %1</numerusform>
+            <numerusform>%Ln items — %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error al descargar: %1</source>
+        <translation>Download failed: %1</translation>
+    </message>
+    <message>
+        <source>nombre no válido</source>
+        <translation>invalid name</translation>
+    </message>
+    <message>
+        <source>Descargando %1…</source>
+        <translation>Downloading %1…</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>«%1» es un programa o un lanzador: se abre como texto</source>
+        <translation>“%1” is a program or a launcher: it opens as text</translation>
+    </message>
+    <message>
+        <source>«%1» es un programa o un lanzador y no hay un editor de texto para abrirlo</source>
+        <translation>“%1” is a program or a launcher and there is no text editor to open it</translation>
+    </message>
+    <message>
+        <source>Guardar archivo remoto</source>
+        <translation>Save remote file</translation>
+    </message>
+    <message>
+        <source>Descarga completa: %1</source>
+        <translation>Download complete: %1</translation>
+    </message>
+    <message>
+        <source>Ya existen en el servidor</source>
+        <translation>Already on the server</translation>
+    </message>
+    <message>
+        <source>Estos archivos ya están en el servidor:
+%1
+
+¿Reemplazarlos?</source>
+        <translation>These files are already on the server:
+%1
+
+Replace them?</translation>
+    </message>
+    <message>
+        <source>Omitirlos</source>
+        <translation>Skip them</translation>
+    </message>
+    <message>
+        <source>Subiendo…</source>
+        <translation>Uploading…</translation>
+    </message>
+    <message>
+        <source>Subir archivos</source>
+        <translation>Upload files</translation>
+    </message>
+    <message>
+        <source>Subiendo %1 (%2 de %3)…</source>
+        <translation>Uploading %1 (%2 of %3)…</translation>
+    </message>
+    <message>
+        <source>No se pudieron subir:
+%1</source>
+        <translation>Could not upload:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Subida completa: %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Upload complete: %Ln file</numerusform>
+            <numerusform>Upload complete: %Ln files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Error al renombrar: %1</source>
+        <translation>Rename failed: %1</translation>
+    </message>
+    <message>
+        <source>¿Eliminar «%1» del servidor?</source>
+        <translation>Delete “%1” from the server?</translation>
+    </message>
+    <message>
+        <source>Error al eliminar: %1</source>
+        <translation>Delete failed: %1</translation>
+    </message>
+    <message>
+        <source>Subir a %1</source>
+        <translation>Upload to %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -2296,6 +2468,14 @@ Quit when they finish?</translation>
     <message>
         <source>Convertidos: %1</source>
         <translation>Converted: %1</translation>
+    </message>
+    <message>
+        <source>Conexión remota FTP/SFTP</source>
+        <translation>FTP/SFTP remote connection</translation>
+    </message>
+    <message>
+        <source>Remoto: %1@%2</source>
+        <translation>Remote: %1@%2</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3321,67 @@ No preview for this format.</translation>
     <message>
         <source>Redo %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteChain</name>
+    <message>
+        <source>La conexión de origen ya está cerrada</source>
+        <translation>The source connection is already closed</translation>
+    </message>
+    <message>
+        <source>La conexión de destino ya está cerrada</source>
+        <translation>The target connection is already closed</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta temporal %1</source>
+        <translation>Could not create the temporary folder %1</translation>
+    </message>
+    <message>
+        <source>%1: nombre no válido</source>
+        <translation>%1: invalid name</translation>
+    </message>
+    <message>
+        <source>No hay espacio suficiente en %1: hacen falta %2 y hay %3</source>
+        <translation>Not enough space on %1: %2 needed and %3 available</translation>
+    </message>
+    <message>
+        <source>%1: queda fuera de la carpeta de destino</source>
+        <translation>%1: lies outside the target folder</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>no hay un nombre libre</source>
+        <translation>no free name</translation>
+    </message>
+    <message>
+        <source>Preparando la copia…</source>
+        <translation>Preparing the copy…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiando %1 (%2 de %3)…</source>
+        <translation>Copying %1 (%2 of %3)…</translation>
+    </message>
+    <message>
+        <source>No se pudieron copiar:
+%1</source>
+        <translation>Could not copy:
+%1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1562,6 +1562,169 @@ Elija otro nombre para no perder el original.</source>
         <source>Con otra aplicación…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Subiendo… %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error SFTP: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error FTP: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectando con %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor SSH desconocido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Huella de la clave %1:
+%2
+
+Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase de paso de la clave %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La frase de paso no era correcta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clave SSH protegida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln ítem(s) — %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error al descargar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nombre no válido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descargando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es un programa o un lanzador: se abre como texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es un programa o un lanzador y no hay un editor de texto para abrirlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar archivo remoto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descarga completa: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existen en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estos archivos ya están en el servidor:
+%1
+
+¿Reemplazarlos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omitirlos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo %1 (%2 de %3)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudieron subir:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Subida completa: %Ln archivo(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error al renombrar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Eliminar «%1» del servidor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error al eliminar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -2263,6 +2426,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Convertidos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión remota FTP/SFTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remoto: %1@%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3093,6 +3264,66 @@ Sin vista previa para este formato.</source>
     </message>
     <message>
         <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteChain</name>
+    <message>
+        <source>La conexión de origen ya está cerrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La conexión de destino ya está cerrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta temporal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nombre no válido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay espacio suficiente en %1: hacen falta %2 y hay %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: queda fuera de la carpeta de destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hay un nombre libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparando la copia…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiando %1 (%2 de %3)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudieron copiar:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
