@@ -1,0 +1,256 @@
+// The reader pool and the per-file matcher of content and metadata criteria.
+#include "search/readers_p.h"
+
+#include "search/metadata.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Search {
+namespace Detail {
+
+namespace {
+
+constexpr qsizetype kPlainBlock = 1024 * 1024;
+constexpr qsizetype kRegexBlock = 4 * 1024 * 1024;
+constexpr qsizetype kRegexCarry = 65536;
+
+// A regular file opened for reading. O_NONBLOCK keeps a file that was
+// replaced by a pipe since the walk from blocking the reader forever; it
+// has no effect on regular files.
+class InputFile {
+public:
+    explicit InputFile(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    {
+        struct stat st;
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~InputFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Bytes read, 0 at the end, -1 on an error.
+    qsizetype read(char* into, qsizetype max)
+    {
+        for (;;) {
+            const ssize_t n = ::read(m_fd, into, size_t(max));
+            if (n >= 0 || errno != EINTR)
+                return qsizetype(n);
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+Matcher::Matcher(const Options& options, const CancelCheck& isCancelled)
+    : m_options(options)
+    , m_isCancelled(isCancelled)
+    , m_needle(options.content.toUtf8())
+    , m_hasContent(!options.content.isEmpty())
+    , m_hasMetadata(!options.metadata.isEmpty())
+{
+}
+
+bool Matcher::operator()(const QString& path, Scratch& scratch) const
+{
+    if (!scratch.prepared) {
+        if (m_options.useRegex) {
+            scratch.contentRegex = QRegularExpression(m_options.content);
+            scratch.metadataRegex = QRegularExpression(
+                m_options.metadata, QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+        }
+        scratch.prepared = true;
+    }
+    if (m_hasMetadata) {
+        const QString text = metadataText(path);
+        const bool ok = m_options.useRegex ? scratch.metadataRegex.match(text).hasMatch()
+                                           : text.contains(m_options.metadata, Qt::CaseInsensitive);
+        if (!ok)
+            return false;
+    }
+    if (!m_hasContent)
+        return true;
+    return m_options.useRegex ? regexContent(path, scratch) : plainContent(path, scratch);
+}
+
+// UTF-8 text through one decoder for the whole file, so a character split
+// between two reads decodes whole; the expression sees the last 65536
+// characters of the previous window before the new text.
+bool Matcher::regexContent(const QString& path, Scratch& scratch) const
+{
+    InputFile file(path);
+    if (!file.isOpen())
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QByteArray block(kRegexBlock, Qt::Uninitialized);
+    QString window;
+    for (;;) {
+        if (m_isCancelled())
+            return false;
+        const qsizetype n = file.read(block.data(), block.size());
+        if (n <= 0)
+            return false;
+        const QString text = decoder.decode(QByteArrayView(block.constData(), n));
+        if (window.size() > kRegexCarry)
+            window = window.right(kRegexCarry);
+        window += text;
+        if (scratch.contentRegex.match(window).hasMatch())
+            return true;
+    }
+}
+
+// Exact bytes: 1 MiB blocks into the thread's one buffer, the last L - 1
+// bytes carried to the front so a needle across two blocks is found.
+bool Matcher::plainContent(const QString& path, Scratch& scratch) const
+{
+    InputFile file(path);
+    if (!file.isOpen())
+        return false;
+    const qsizetype needleSize = m_needle.size();
+    if (scratch.buffer.size() < needleSize + kPlainBlock - 1)
+        scratch.buffer.resize(needleSize + kPlainBlock - 1);
+    char* buffer = scratch.buffer.data();
+    qsizetype carry = 0;
+    for (;;) {
+        if (m_isCancelled())
+            return false;
+        const qsizetype n = file.read(buffer + carry, kPlainBlock);
+        if (n <= 0)
+            return false;
+        const qsizetype total = carry + n;
+        if (total >= needleSize && ::memmem(buffer, size_t(total), m_needle.constData(), size_t(needleSize)))
+            return true;
+        carry = qMin(total, needleSize - 1);
+        std::memmove(buffer, buffer + total - carry, size_t(carry));
+    }
+}
+
+Readers::Readers(int threadCount, Matcher matcher, const CancelCheck& isCancelled)
+    : m_matcher(std::move(matcher))
+    , m_isCancelled(isCancelled)
+{
+    m_threads.reserve(size_t(threadCount));
+    for (int i = 0; i < threadCount; ++i)
+        m_threads.emplace_back([this] { work(); });
+}
+
+Readers::~Readers()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Left behind only when the walker gave up on an exception.
+        m_queue.clear();
+    }
+    join();
+}
+
+void Readers::enqueue(const Hit& hit)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (m_queue.size() >= kQueueLimit) {
+        lock.unlock();
+        const bool stop = m_isCancelled();
+        lock.lock();
+        if (stop)
+            break;
+        if (m_queue.size() >= kQueueLimit)
+            m_spaceFree.wait_for(lock, std::chrono::milliseconds(50));
+    }
+    m_queue.push_back(hit);
+    m_workReady.notify_one();
+}
+
+QList<Hit> Readers::take()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<Hit> out;
+    out.swap(m_matched);
+    return out;
+}
+
+void Readers::finish()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stop = true;
+    m_workReady.notify_all();
+}
+
+bool Readers::waitIdle(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_busy == 0 && m_queue.empty())
+        return true;
+    m_resultsReady.wait_for(lock, std::chrono::milliseconds(ms));
+    return m_busy == 0 && m_queue.empty();
+}
+
+void Readers::join()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_workReady.notify_all();
+    for (std::thread& t : m_threads)
+        if (t.joinable())
+            t.join();
+}
+
+std::exception_ptr Readers::failure()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failure;
+}
+
+void Readers::work()
+{
+    Scratch scratch;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        while (!m_queue.empty()) {
+            const Hit hit = m_queue.front();
+            m_queue.pop_front();
+            ++m_busy;
+            m_spaceFree.notify_one();
+            lock.unlock();
+            bool accepted = false;
+            std::exception_ptr failure;
+            try {
+                accepted = !m_isCancelled() && m_matcher(hit.path, scratch);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            --m_busy;
+            if (accepted)
+                m_matched.append(hit);
+            if (failure && !m_failure)
+                m_failure = failure;
+            m_resultsReady.notify_all();
+        }
+        if (m_stop)
+            return;
+        m_workReady.wait(lock);
+    }
+}
+
+} // namespace Detail
+} // namespace Search
