@@ -26,11 +26,6 @@ void MainWindow::onSshServers()
 {
 }
 
-// Pasting clipboard content as a file arrives with the clipboard tools.
-void MainWindow::onPasteAsFile()
-{
-}
-
 // Conversions arrive with the conversion front end.
 void MainWindow::onConvertFiles()
 {

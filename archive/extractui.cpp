@@ -136,12 +136,15 @@ void finishRun(const JobPtr& job, const QString& archive, const QStringList& und
     UndoManager::instance().pushExtracted(undoPaths.isEmpty() ? result.created : undoPaths);
     const QString title = tr("Extraer") + QStringLiteral(" — ") + QFileInfo(archive).fileName();
     if (result.cancelled && job->parent) {
-        QMessageBox box(QMessageBox::Information, title,
-                        tr("Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; "
-                           "Edición → Deshacer lo manda a la papelera."),
-                        QMessageBox::NoButton, job->parent);
-        box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);
-        box.exec();
+        // A child of the requester: it goes with it.
+        QPointer<QMessageBox> box = new QMessageBox(
+            QMessageBox::Information, title,
+            tr("Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; "
+               "Edición → Deshacer lo manda a la papelera."),
+            QMessageBox::NoButton, job->parent);
+        box->addButton(tr("Aceptar"), QMessageBox::AcceptRole);
+        box->exec();
+        delete box;
     }
     FileOps::showErrors(job->parent, title, result.errors);
     if (job->onDone)
@@ -226,24 +229,31 @@ void extractIntoSubfolder(const JobPtr& job, const QString& archive)
     runExtraction(job, archive, target, {target}, Archive::Resolver());
 }
 
+// The box is a child of the requester while it lives and goes with it;
+// a box that went unanswered that way skips the archive.
 Answer askAboutClashes(const JobPtr& job, const QList<Clash>& clashes)
 {
-    QMessageBox box(QMessageBox::Question, tr("Extraer"),
-                    tr("En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:", nullptr, int(clashes.size())),
-                    QMessageBox::NoButton, job->parent);
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Question, tr("Extraer"),
+                        tr("En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:", nullptr, int(clashes.size())),
+                        QMessageBox::NoButton, job->parent);
     QStringList lines;
     for (int i = 0; i < clashes.size() && i < kListedClashes; ++i)
         lines << QStringLiteral("  • ") + clashes.at(i).name;
     if (clashes.size() > kListedClashes)
         lines << tr("  … y %1 más").arg(SizeFormat::count(clashes.size() - kListedClashes));
-    box.setInformativeText(lines.join(QLatin1Char('\n')));
-    QAbstractButton* subfolder = box.addButton(tr("Extraer en una subcarpeta"), QMessageBox::AcceptRole);
-    QAbstractButton* keepBoth = box.addButton(tr("Mantener ambos"), QMessageBox::AcceptRole);
-    box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() == subfolder)
+    box->setInformativeText(lines.join(QLatin1Char('\n')));
+    QAbstractButton* subfolder = box->addButton(tr("Extraer en una subcarpeta"), QMessageBox::AcceptRole);
+    QAbstractButton* keepBoth = box->addButton(tr("Mantener ambos"), QMessageBox::AcceptRole);
+    box->addButton(tr("Cancelar"), QMessageBox::RejectRole);
+    box->exec();
+    if (!box)
+        return Answer::Skip;
+    const QAbstractButton* clicked = box->clickedButton();
+    delete box;
+    if (clicked == subfolder)
         return Answer::Subfolder;
-    if (box.clickedButton() == keepBoth)
+    if (clicked == keepBoth)
         return Answer::KeepBoth;
     return Answer::Skip;
 }

@@ -324,7 +324,7 @@ void moveInteractive(QWidget* parent, const QStringList& paths, const QString& f
         runTransferAsync(parent, *plan, true);
 }
 
-bool confirmOverwrite(QWidget* parent, const QString& path)
+bool askOverwrite(QWidget* parent, const QString& path)
 {
     if (!exists(path))
         return true;
@@ -337,9 +337,15 @@ bool confirmOverwrite(QWidget* parent, const QString& path)
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
-    if (box.clickedButton() != replace)
+    return box.clickedButton() == replace;
+}
+
+bool confirmOverwrite(QWidget* parent, const QString& path)
+{
+    if (!askOverwrite(parent, path))
         return false;
-    if (!moveToTrash(path)) {
+    if (exists(path) && !moveToTrash(path)) {
+        const QString name = QFileInfo(path).fileName();
         showErrors(parent, tr("Reemplazar"),
                    {tr("No se pudo enviar «%1» a la papelera; no se reemplazó.").arg(name)});
         return false;

@@ -35,6 +35,10 @@ void setConflictAsker(ConflictAsker asker);
 // Asks before a new file is written over an existing item and sends that
 // item to the trash on "Reemplazar"; true means the path is free now.
 bool confirmOverwrite(QWidget* parent, const QString& path);
+// The same question alone: true when the path is free or the user chose
+// "Reemplazar"; the existing item stays where it is, for writers that put
+// it in the trash only once the new file is complete.
+bool askOverwrite(QWidget* parent, const QString& path);
 
 // Sends the items to the trash as one undo entry, after dropping mount
 // points; offers to delete for good what the trash refused. The callers ask

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class ClipboardManager;
+struct ClipboardInfo;
 class DateGroupIconView;
 class QAbstractItemModel;
 class QAbstractItemView;
@@ -253,7 +255,7 @@ private:
     void buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const QString& path, const QString& workFolder);
 
     // filepanel_commands.cpp: commands of the menus. Those of later work
-    // (open with, terminals, new items, remote commands,
+    // (open with, terminals, new documents, remote commands,
     // administrator mode) are declared with their least behaviour.
     void trashItems(const QStringList& paths);
     void deleteItemsPermanently(const QStringList& paths);
@@ -264,7 +266,10 @@ private:
     void createFolderIn(const QString& folder);
     void createTextFileIn(const QString& folder);
     void createEmptyFileIn(const QString& folder);
-    void saveClipboardAsFile(const QString& folder);
+    void saveClipboardAsFile(ClipboardManager* manager, const ClipboardInfo& info, const QString& folder);
+    bool checkNewItemFolder(const QString& folder, const QString& title);
+    // Asks a name and makes the empty file exclusively; its path, or empty.
+    QString createFileIn(const QString& folder, const QString& title, const QString& suggested);
     void createNewDocument(const NewDocuments::Kind& kind);
     void createFromTemplate(const QString& templatePath);
     void openElevatedTerminal(const QString& folder);

@@ -1,10 +1,10 @@
 // FilePanel: the commands the context menus run on items.
 //
-// Trashing, permanent deletion and renaming work now. The others belong to
-// later work and are declared here with their least behaviour (they do
-// nothing yet): open-with, the administrator terminal, new folders, files
-// and documents, saving the clipboard, compression, conversion, properties,
-// disk usage, the remote commands and administrator mode.
+// Trashing, permanent deletion, renaming, compression, properties, disk
+// usage, new folders and files, saving the clipboard and the conversion
+// entry work now. The others belong to later work and are declared here with
+// their least behaviour (they do nothing yet): open-with, the administrator
+// terminal, new documents, the remote commands and administrator mode.
 #include "panel/filepanel.h"
 
 #include "archive/compress.h"
@@ -14,11 +14,14 @@
 #include "fs/fileopsui.h"
 #include "fs/undomanager.h"
 #include "tools/batchrenamedialog.h"
+#include "tools/clipboardmanager.h"
+#include "tools/clipboardsavedialog.h"
 #include "tools/propertiesdialog.h"
 #include "tools/renamedialog.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -27,6 +30,38 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A typed name may reach into sub-folders ("a/b") but never climbs out of
+// the folder it was typed in.
+bool climbs(const QString& name)
+{
+    const QStringList parts = name.split(QLatin1Char('/'));
+    return parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral("."));
+}
+
+// Creates an empty file, never over an existing item. The reason for the
+// user on failure, else empty.
+QString createEmptyFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == EEXIST)
+            return FilePanel::tr("«%1» ya existe.").arg(QFileInfo(path).fileName());
+        return FilePanel::tr("No se pudo crear «%1»: %2").arg(path, QString::fromLocal8Bit(std::strerror(err)));
+    }
+    ::close(fd);
+    return QString();
+}
+
+} // namespace
 
 void FilePanel::trashItems(const QStringList& paths)
 {
@@ -169,39 +204,115 @@ void FilePanel::sendByMail(const QStringList& paths)
     QDesktopServices::openUrl(QUrl(QLatin1String("mailto:?") + parts.join(QLatin1Char('&')), QUrl::TolerantMode));
 }
 
-// Later work: declared with their least behaviour.
-
+// The existing item stays until the converted file is complete: the
+// conversion replaces it only then.
 void FilePanel::convertItem(const QString& path, const QString& format)
 {
-    Q_UNUSED(path);
-    Q_UNUSED(format);
+    const QFileInfo source(path);
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Convertir a %1").arg(format.toUpper()),
+                                               tr("Nombre del archivo destino:"), QLineEdit::Normal,
+                                               source.completeBaseName() + QLatin1Char('.') + format, &ok);
+    if (!ok || name.isEmpty())
+        return;
+    const QString target = source.dir().filePath(name);
+    if (FileOps::isSameFile(path, target)) {
+        QMessageBox box(QMessageBox::Warning, tr("Conversión"),
+                        tr("El archivo destino es el mismo que el original.\nElija otro nombre para no perder el "
+                           "original."),
+                        QMessageBox::NoButton, this);
+        box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);
+        box.exec();
+        return;
+    }
+    if (!FileOps::askOverwrite(this, target))
+        return;
+    Q_EMIT convertRequested(path, target);
 }
+
+// New items go only into a folder that exists: a panel left on a folder
+// renamed or removed elsewhere must not bring it back.
+bool FilePanel::checkNewItemFolder(const QString& folder, const QString& title)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    FileOps::showErrors(this, title, {tr("La carpeta «%1» no existe.").arg(folder)});
+    return false;
+}
+
+void FilePanel::createFolderIn(const QString& folder)
+{
+    const QString title = tr("Nueva carpeta");
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, title, tr("Nombre:"), QLineEdit::Normal, QString(), &ok);
+    if (!ok || name.isEmpty())
+        return;
+    const QString path = folder + QLatin1Char('/') + name;
+    if (rootMode) {
+        runElevated({QStringLiteral("mkdir"), QStringLiteral("--"), path}, tr("crear la carpeta"));
+        return;
+    }
+    if (!checkNewItemFolder(folder, title))
+        return;
+    // The history makes the folder (sub-folders of a typed "a/b" too) and
+    // reports a name that is taken or invalid.
+    UndoManager::instance().pushMkdir(path);
+    refreshCurrentTab();
+}
+
+QString FilePanel::createFileIn(const QString& folder, const QString& title, const QString& suggested)
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, title, tr("Nombre:"), QLineEdit::Normal, suggested, &ok);
+    if (!ok || name.isEmpty())
+        return QString();
+    const QString path = folder + QLatin1Char('/') + name;
+    if (rootMode) {
+        runElevated({QStringLiteral("touch"), QStringLiteral("--"), path}, tr("crear el archivo"));
+        return QString();
+    }
+    if (!checkNewItemFolder(folder, title))
+        return QString();
+    if (climbs(name)) {
+        FileOps::showErrors(this, title, {tr("«%1» no es un nombre válido.").arg(name)});
+        return QString();
+    }
+    const QString error = createEmptyFile(path);
+    if (!error.isEmpty()) {
+        FileOps::showErrors(this, title, {error});
+        return QString();
+    }
+    UndoManager::instance().pushCreateFile(path);
+    refreshCurrentTab();
+    return path;
+}
+
+void FilePanel::createTextFileIn(const QString& folder)
+{
+    const QString path = createFileIn(folder, tr("Nuevo archivo de texto"), tr("nuevo.txt"));
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        Q_EMIT fileActivated(path);
+}
+
+void FilePanel::createEmptyFileIn(const QString& folder)
+{
+    createFileIn(folder, tr("Nuevo archivo vacío"), QString());
+}
+
+void FilePanel::saveClipboardAsFile(ClipboardManager* manager, const ClipboardInfo& info, const QString& folder)
+{
+    if (!manager)
+        return;
+    if (!ClipboardSaveDialog::saveClipboard(this, *manager, info, folder).isEmpty())
+        refreshCurrentTab();
+}
+
+// Later work: declared with their least behaviour.
 
 void FilePanel::buildOpenWithMenu(QMenu* menu, const QStringList& paths)
 {
     Q_UNUSED(menu);
     Q_UNUSED(paths);
-}
-
-
-void FilePanel::createFolderIn(const QString& folder)
-{
-    Q_UNUSED(folder);
-}
-
-void FilePanel::createTextFileIn(const QString& folder)
-{
-    Q_UNUSED(folder);
-}
-
-void FilePanel::createEmptyFileIn(const QString& folder)
-{
-    Q_UNUSED(folder);
-}
-
-void FilePanel::saveClipboardAsFile(const QString& folder)
-{
-    Q_UNUSED(folder);
 }
 
 void FilePanel::createNewDocument(const NewDocuments::Kind& kind)

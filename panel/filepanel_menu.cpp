@@ -295,7 +295,8 @@ void FilePanel::buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const
     if (info.type != ClipboardContentType::None && info.type != ClipboardContentType::FileList
         && !info.extensions.isEmpty()) {
         QAction* save = addEntry(menu, tr("Guardar portapapeles como…"), QStringLiteral("edit-paste"), QString());
-        connect(save, &QAction::triggered, this, [this, workFolder] { saveClipboardAsFile(workFolder); });
+        connect(save, &QAction::triggered, this,
+                [this, clipboard, info, workFolder] { saveClipboardAsFile(clipboard, info, workFolder); });
     }
     if (itemMenu && !isFolder) {
         menu->addSeparator();

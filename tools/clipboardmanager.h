@@ -1,17 +1,35 @@
-// ClipboardManager: classifies what the system clipboard holds, so that it
-// can be saved as a file.
+// ClipboardManager: classifies what the system clipboard holds and saves it
+// as a file: a screenshot, an SVG drawing, rich text, HTML, a table, source
+// code, plain text or data of any other clipboard format, converted by the
+// chosen extension.
 //
-// Declared with its least behaviour for the panels' menus: the content is
-// told apart only as nothing, a file list, plain text or other data, and
-// saving is not there yet. The clipboard tools fill this in; the type values
-// are fixed, callers test them by number.
+// Each command makes its own short-lived manager. The description follows
+// every change of the regular clipboard while the manager lives, so
+// stillHolds() and pasteAsFile() always see the current content.
+//
+// Threads: the manager lives on the GUI thread. pasteAsFile() reads the
+// clipboard there and encodes the content off the GUI thread, behind the
+// long-job window (FileOps::runLongJob), while the caller waits. The static
+// writers keep no state and run on any thread.
+//
+// Files: pasteAsFile() writes under a hidden temporary name beside the
+// target and moves the complete file into place; an item already at the
+// target (the callers have asked) goes to the trash only then. A failure
+// leaves no file behind and the earlier item where it was.
+//
+// Failures: pasteAsFile() returns an empty path and shows nothing; the
+// writers return false. stillHolds() is the only call that talks to the
+// user. The type values are fixed: callers test them by number.
 #pragma once
 
+#include <QByteArray>
+#include <QClipboard>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QClipboard;
+class QImage;
+class QWidget;
 
 enum class ClipboardContentType {
     None = 0,
@@ -34,7 +52,6 @@ struct ClipboardInfo {
     QString preferredExtension;
 };
 
-// GUI thread only. Short-lived: each command makes its own.
 class ClipboardManager : public QObject {
     Q_OBJECT
 public:
@@ -47,8 +64,31 @@ public:
 
     static ClipboardInfo detectInfo(const QClipboard* clipboard);
 
+    // True when the clipboard still holds content of `type`; otherwise says
+    // so in a warning box over `parent`.
+    bool stillHolds(ClipboardContentType type, QWidget* parent) const;
+
+    // `baseName` plus "." and `extension` (unchanged) when that is not
+    // empty, in `folder`.
+    static QString targetPath(const QString& folder, const QString& baseName, const QString& extension);
+
+    // Writes the current content as targetPath(folder, baseName, extension),
+    // converted by the extension; the written path, or empty on failure.
+    QString pasteAsFile(const QString& folder, const QString& baseName, const QString& extension);
+
+    static bool saveText(const QString& text, const QString& path);
+    static bool saveImage(const QImage& image, const QString& path, const QString& format);
+    static bool saveTextAsPdf(const QString& text, const QString& path, bool isHtml);
+    static bool saveImageAsPdf(const QImage& image, const QString& path);
+    static bool saveSvgAsPdf(const QByteArray& bytes, const QString& path);
+    static bool saveSvgAsRaster(const QByteArray& bytes, const QString& path, const QString& format);
+    static bool convertViaTempFile(const QByteArray& bytes, const QString& suffix, const QString& target);
+
 Q_SIGNALS:
     void clipboardChanged(ClipboardContentType type);
+
+public Q_SLOTS:
+    void onClipboardChanged(QClipboard::Mode mode);
 
 private:
     QClipboard* clipboard = nullptr;

@@ -227,6 +227,64 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardManager</name>
+    <message>
+        <source>Portapapeles</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>El portapapeles cambió mientras se elegía el nombre. Vuelva a intentarlo.</source>
+        <translation>The clipboard changed while the name was being chosen. Please try again.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSaveDialog</name>
+    <message>
+        <source>Guardar portapapeles como archivo</source>
+        <translation>Save clipboard as file</translation>
+    </message>
+    <message>
+        <source>portapapeles</source>
+        <translation>clipboard</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Formato / Extensión:</source>
+        <translation>Format / Extension:</translation>
+    </message>
+    <message>
+        <source>Sin extensión (respetar formato internamente)</source>
+        <translation>No extension (keep the format inside)</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el archivo.</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Compress::Job</name>
     <message>
         <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
@@ -1189,6 +1247,68 @@ Replace it? The current file will be moved to the trash.</translation>
         <source>Aceptar</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>«%1» ya existe.</source>
+        <translation>“%1” already exists.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation>Could not create “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation>Convert to %1</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation>Target file name:</translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation>The target file is the same as the original.
+Choose another name so as not to lose the original.</translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation>“%1” is not a valid name.</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1595,6 +1715,14 @@ Quit when they finish?</translation>
     <message>
         <source>Seleccione al menos un archivo.</source>
         <translation>Select at least one file.</translation>
+    </message>
+    <message>
+        <source>Portapapeles</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>El portapapeles no contiene contenido guardable como archivo.</source>
+        <translation>The clipboard holds nothing that can be saved as a file.</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2264,49 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>Date Modified</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Gráfico vectorial SVG</source>
+        <translation>SVG vector graphic</translation>
+    </message>
+    <message>
+        <source>Imagen raster%1</source>
+        <translation>Raster image%1</translation>
+    </message>
+    <message>
+        <source>Texto enriquecido (RTF)</source>
+        <translation>Rich text (RTF)</translation>
+    </message>
+    <message>
+        <source>Texto HTML</source>
+        <translation>HTML text</translation>
+    </message>
+    <message>
+        <source>Tabla / hoja de cálculo (TSV)</source>
+        <translation>Table / spreadsheet (TSV)</translation>
+    </message>
+    <message>
+        <source>Tabla / hoja de cálculo (CSV)</source>
+        <translation>Table / spreadsheet (CSV)</translation>
+    </message>
+    <message>
+        <source>Código fuente</source>
+        <translation>Source code</translation>
+    </message>
+    <message>
+        <source>Texto plano (%1 caracteres)</source>
+        <translation>Plain text (%1 characters)</translation>
+    </message>
+    <message>
+        <source>Lista de archivos copiados</source>
+        <translation>List of copied files</translation>
+    </message>
+    <message>
+        <source>Datos binarios (%1)</source>
+        <translation>Binary data (%1)</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,64 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>ClipboardManager</name>
+    <message>
+        <source>Portapapeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portapapeles cambió mientras se elegía el nombre. Vuelva a intentarlo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSaveDialog</name>
+    <message>
+        <source>Guardar portapapeles como archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portapapeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato / Extensión:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin extensión (respetar formato internamente)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Compress::Job</name>
     <message>
         <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
@@ -1183,6 +1241,67 @@ ocupado en disco</source>
         <source>Aceptar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>«%1» ya existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1586,6 +1705,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Seleccione al menos un archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portapapeles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portapapeles no contiene contenido guardable como archivo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2122,6 +2249,49 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Gráfico vectorial SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagen raster%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto enriquecido (RTF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabla / hoja de cálculo (TSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabla / hoja de cálculo (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código fuente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto plano (%1 caracteres)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de archivos copiados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datos binarios (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -412,6 +412,37 @@ private Q_SLOTS:
         QCOMPARE(t.listing(QStringLiteral("out")), (QStringList{"uno/", "uno/uno.txt"}));
     }
 
+    void requesterClosedDuringTheQuestion()
+    {
+        TempTree t;
+        t.dir(QStringLiteral("in"));
+        const QString uno = t.path(QStringLiteral("in/uno.zip"));
+        const QString dos = t.path(QStringLiteral("in/dos.zip"));
+        QVERIFY(makeZip(uno, files({"uno.txt"})));
+        QVERIFY(makeZip(dos, files({"dos.txt"})));
+        const QString dest = t.dir(QStringLiteral("out"));
+        t.file(QStringLiteral("out/uno.txt"), "mío");
+        QPointer<QWidget> parent = new QWidget;
+        QTimer closer;
+        bool asked = false;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) && parent) {
+                asked = true;
+                delete parent.data();
+            }
+        });
+        closer.start(10);
+        int calls = 0;
+        ExtractUi::extract(parent, {uno, dos}, dest, ExtractUi::Where::Here, [&] { ++calls; });
+        QVERIFY(TestWait::until([&] { return asked; }, kLong));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        // The unanswered question skipped the archive; the request stopped.
+        QCOMPARE(calls, 0);
+        QCOMPARE(t.listing(QStringLiteral("out")), QStringList{"uno.txt"});
+        QCOMPARE(t.read(QStringLiteral("out/uno.txt")), QByteArray("mío"));
+    }
+
     void unreadableArchiveIsSkipped()
     {
         TempTree t;

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +74,19 @@ QString dataDir()
 bool isRoot()
 {
     return ::geteuid() == 0;
+}
+
+void withFileSizeLimit(qint64 bytes, const std::function<void()>& fn)
+{
+    struct rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit small = old;
+    small.rlim_cur = rlim_t(bytes);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    fn();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 } // namespace TestEnv

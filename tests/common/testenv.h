@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace TestEnv {
 
 // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
@@ -25,6 +27,10 @@ QString dataDir();
 // True when the process runs as root (permission tests then drop
 // privileges or skip with a reason).
 bool isRoot();
+
+// Runs `fn` while the process may write no file beyond `bytes` (writes past
+// it fail, as on a full disk); the limit is lifted afterwards.
+void withFileSizeLimit(qint64 bytes, const std::function<void()>& fn);
 
 } // namespace TestEnv
 

@@ -15,8 +15,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace DocTools;
 
@@ -163,15 +161,8 @@ private Q_SLOTS:
 
         // The process may write no file beyond 4 KiB while the writer runs,
         // as on a full disk.
-        struct rlimit old;
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
-        struct rlimit small = old;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = TznZipWriter::write(path, {{"r.bin", randomBytes(64 * 1024)}});
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        bool written = true;
+        TestEnv::withFileSizeLimit(4096, [&] { written = TznZipWriter::write(path, {{"r.bin", randomBytes(64 * 1024)}}); });
 
         QVERIFY(!written);
         QCOMPARE(readFile(path), earlier);

@@ -3,14 +3,21 @@
 // the dialogs answered the way a user would.
 #include "app/mainwindow.h"
 #include "fs/fileopsui.h"
+#include "fs/localbackend.h"
 #include "fs/undomanager.h"
 #include "panel/filepanel.h"
+#include "tools/clipboardsavedialog.h"
+
+#include "../panel/panelaccess.h"
 
 #include "boxanswerer.h"
 #include "temptree.h"
 #include "testenv.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
@@ -31,6 +38,12 @@ QUndoStack* stack()
 {
     return UndoManager::instance().stack();
 }
+
+// A backend that reports itself as a server's, for a panel in remote mode.
+class ServerLike : public LocalBackend {
+public:
+    QString scheme() const override { return QStringLiteral("ftp"); }
+};
 
 } // namespace
 
@@ -249,6 +262,65 @@ private Q_SLOTS:
         window->onPanelPasteRequested(t.path("dst"));
         QCOMPARE(activeJobs(), 0);
         QVERIFY(t.listing(QStringLiteral("dst")).isEmpty());
+    }
+
+    void pasteAsFile_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<QStringList>("listing");
+        const QString nothing = "Portapapeles|El portapapeles no contiene contenido guardable como archivo.";
+        QTest::newRow("copied files: nothing to save") << "files" << nothing << QStringList{};
+        QTest::newRow("empty clipboard") << "" << nothing << QStringList{};
+        QTest::newRow("text saved in the panel's folder") << "text" << "" << QStringList{"portapapeles.txt"};
+        QTest::newRow("remote panel: nothing at all") << "remote" << "" << QStringList{};
+    }
+
+    void pasteAsFile()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, seen);
+        QFETCH(QStringList, listing);
+        TempTree t;
+        t.dir(QStringLiteral("cwd"));
+        QVERIFY(showSelected(t.path("cwd"), 0));
+        if (content == QLatin1String("files"))
+            setClipboard({t.path("cwd")}, QByteArray("copy"));
+        else if (content.isEmpty())
+            QGuiApplication::clipboard()->clear();
+        else
+            QGuiApplication::clipboard()->setText(QStringLiteral("hola"));
+        ServerLike server;
+        PanelTestAccess access(*panel);
+        VfsBackend* local = content == QLatin1String("remote") ? access.swapTabBackend(&server) : nullptr;
+
+        BoxAnswerer boxes;
+        bool dialogShown = false;
+        QTimer saver;
+        connect(&saver, &QTimer::timeout, this, [&] {
+            if (auto* d = qobject_cast<ClipboardSaveDialog*>(QApplication::activeModalWidget())) {
+                saver.stop();
+                dialogShown = true;
+                d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+            }
+        });
+        saver.start(10);
+        window->onPasteAsFile();
+        if (local)
+            access.swapTabBackend(local);
+
+        QCOMPARE(boxes.seen.isEmpty() ? QString() : boxes.seen.at(0).title + QLatin1Char('|') + boxes.seen.at(0).text,
+                 seen);
+        QCOMPARE(dialogShown, !listing.isEmpty());
+        QCOMPARE(t.listing(QStringLiteral("cwd")), listing);
+        QCOMPARE(stack()->count(), listing.size());
+        if (listing.isEmpty())
+            return;
+        QCOMPARE(t.read(QStringLiteral("cwd/portapapeles.txt")), QByteArray("hola"));
+        // The panel shows the new file through its own folder watching.
+        QVERIFY(TestWait::until([&] { return access.model()->index(t.path("cwd/portapapeles.txt")).isValid(); }));
+        stack()->undo();
+        QVERIFY(!exists(t.path("cwd/portapapeles.txt")));
     }
 
     void nothingWithoutSelectionOrPanel()

@@ -112,6 +112,16 @@ public:
     }
     void showContextMenu(const QPoint& pos) { p.showContextMenu(pos); }
     int selectionSize(qint64* bytes) const { return p.selectionSize(bytes); }
+    // Swaps the current tab's backend; the caller swaps the old one back.
+    VfsBackend* swapTabBackend(VfsBackend* backend)
+    {
+        std::swap(p.tabs[p.currentTab].backend, backend);
+        return backend;
+    }
+    void createFolderIn(const QString& folder) { p.createFolderIn(folder); }
+    void createTextFileIn(const QString& folder) { p.createTextFileIn(folder); }
+    void createEmptyFileIn(const QString& folder) { p.createEmptyFileIn(folder); }
+    void convertItem(const QString& path, const QString& format) { p.convertItem(path, format); }
     QAction* undo() const { return p.undoAction; }
     QAction* redo() const { return p.redoAction; }
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QUndoStack>
 #include <QMimeData>
@@ -400,6 +401,46 @@ private Q_SLOTS:
             QCOMPARE(pasted.size(), 2);
             QCOMPARE(pasted.at(1).at(0).toString(), f.folder);
         }
+    }
+
+    // From a folder item's menu the clipboard is saved inside that folder,
+    // while a new folder goes into the shown one; the save compares with
+    // the kind the menu saw when it opened.
+    void newItemsFromAFolderItem()
+    {
+        Fixture f;
+        QVERIFY(f.ok);
+        QApplication::clipboard()->setText(QStringLiteral("hola"));
+        const auto name = [](const QString& typed, bool changeClipboard) {
+            return [typed, changeClipboard](QWidget* w) {
+                if (changeClipboard)
+                    QApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+                if (auto* input = qobject_cast<QInputDialog*>(w))
+                    input->setTextValue(typed);
+                else if (auto* edit = w->findChild<QLineEdit*>())
+                    edit->setText(typed);
+                if (auto* dialog = qobject_cast<QDialog*>(w))
+                    dialog->accept();
+            };
+        };
+        ModalAnswer save(name(QStringLiteral("nota"), false));
+        f.rightClick(QStringLiteral("sub"), QStringLiteral("Guardar portapapeles como…"));
+        QVERIFY(save.seen);
+        QCOMPARE(f.tree.read(QStringLiteral("f/sub/nota.txt")), QByteArray("hola"));
+        QCOMPARE(UndoManager::instance().stack()->undoText(), QStringLiteral("Crear archivo"));
+
+        ModalAnswer folder(name(QStringLiteral("nueva"), false));
+        f.rightClick(QStringLiteral("sub"), QStringLiteral("Carpeta…"));
+        QVERIFY(folder.seen);
+        QVERIFY(QFileInfo(f.path(QStringLiteral("nueva"))).isDir());
+
+        MessageBoxCatcher changed;
+        ModalAnswer other(name(QStringLiteral("otra"), true));
+        f.rightClick(QStringLiteral("sub"), QStringLiteral("Guardar portapapeles como…"));
+        QVERIFY(other.seen);
+        QCOMPARE(changed.title, QStringLiteral("Portapapeles"));
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("sub/otra.txt"))));
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("sub/otra.png"))));
     }
 
     void panelCommands()
