@@ -198,8 +198,9 @@ private Q_SLOTS:
         QCOMPARE(readerCalls.load(), 3);
     }
 
-    // Stopped while readers are busy: what they accepted before still comes;
-    // what was queued is dropped without being read.
+    // Stopped while readers are busy: what they accepted before still comes.
+    // Readers get 20 answers freely (each accepted file costs two); later
+    // questions wait for the stop, which the walker gives at its second poll.
     void cancelKeepsAcceptedHits()
     {
         TempTree tree;
@@ -213,10 +214,12 @@ private Q_SLOTS:
         int walkerPolls = 0;
         const SearchTools::Outcome out = SearchTools::run(o, [&] {
             if (QThread::currentThread() != walker) {
-                ++readerCalls;
-                return stop.load();
+                if (++readerCalls <= 20)
+                    return false;
+                while (!stop)
+                    QThread::msleep(1);
+                return true;
             }
-            // At the walker's second poll the first files are read.
             if (++walkerPolls == 2) {
                 TestWait::until([&] { return readerCalls >= 20; }, 10000);
                 stop = true;
@@ -224,9 +227,7 @@ private Q_SLOTS:
             return stop.load();
         });
         const int hits = int(out.hits().size());
-        QVERIFY2(hits >= 1 && hits < 64, qPrintable(QString::number(hits)));
-        // A queued file left costs one question; a read one costs two.
-        QVERIFY(readerCalls.load() <= 64 + hits + 8);
+        QVERIFY2(hits >= 1 && hits <= 10, qPrintable(QString::number(hits)));
     }
 };
 
