@@ -83,7 +83,9 @@ int main(int argc, char** argv)
 
     const QString cwd = QDir::currentPath();
     OpenRequest request;
-    request.carpetas = StartupPaths::foldersFrom(arguments, cwd);
+    // Paths where nothing exists go along too: the instance that serves the
+    // request names them in its status line, as for a typed path.
+    request.carpetas = StartupPaths::foldersFrom(arguments, cwd) + StartupPaths::missingFrom(arguments, cwd);
     request.urls = StartupPaths::remoteUrls(arguments);
     request.buscar = StartupPaths::asksForSearch(arguments, cwd, &request.buscarEn);
     if (!request.isEmpty()) {

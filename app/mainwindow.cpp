@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -24,6 +25,13 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+
+namespace {
+
+// How long a notice stays in the status line.
+constexpr int kNoticeMs = 8000;
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -105,8 +113,29 @@ void MainWindow::buildPanels()
     }
 }
 
-void MainWindow::openFolders(const QStringList& folders)
+QStringList MainWindow::existingFolders(const QStringList& paths)
 {
+    QStringList folders;
+    QStringList missing;
+    for (const QString& path : paths)
+        (QFileInfo(path).isDir() ? folders : missing) << path;
+    if (!missing.isEmpty()) {
+        for (QString& path : missing)
+            path = QDir::toNativeSeparators(path);
+        const QString text = tr("No existe: %1").arg(missing.join(QStringLiteral(", ")));
+        // On the next turn: at start-up the language change that follows the
+        // window's construction writes "Listo" there first.
+        QTimer::singleShot(0, this, [this, text] {
+            statusBar()->showMessage(text, kNoticeMs);
+            qCDebug(lcInstance, "status line: %s", qPrintable(text));
+        });
+    }
+    return folders;
+}
+
+void MainWindow::openFolders(const QStringList& paths)
+{
+    const QStringList folders = existingFolders(paths);
     const int count = qMin(int(folders.size()), LayoutManager::panelCount(m_layout.mode));
     if (count < 1)
         return;

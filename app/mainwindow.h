@@ -44,7 +44,8 @@ public:
     bool commandLineMark(int index) const { return m_cmdLine.at(size_t(index)); }
     LayoutConfig layoutConfig() const { return m_layout; }
 
-    // Places command-line folders, one per visible panel, in order.
+    // Places command-line folders, one per visible panel, in order; paths
+    // where no folder exists are named in the status line instead.
     void openFolders(const QStringList& folders);
     void onPanelFocused(FilePanel* panel);
     void onPreviewRequested(const QString& path);
@@ -53,6 +54,9 @@ public:
     // Served for the program entry and the single-instance channel.
     void openTrash();
     void showTrashActivated(const QByteArray& activationToken);
+    // Folders open in new tabs; paths where no folder exists (a start with a
+    // path that names nothing hands it over all the same) are named in the
+    // status line.
     void openRequest(const OpenRequest& request, const QByteArray& activationToken);
     // An "ftp://", "sftp://" or "ssh://" address; other texts are ignored.
     void openRemoteUrl(const QString& text);
@@ -132,6 +136,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The folders of `paths`; the others are named in the status line.
+    QStringList existingFolders(const QStringList& paths);
     void buildPanels();
     void buildMenuBar();
     void buildToolBar();

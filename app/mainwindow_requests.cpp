@@ -77,7 +77,7 @@ void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activ
     if (!target || std::find(m_panels.begin(), m_panels.end(), target) == m_panels.end())
         target = m_panels.at(0);
 
-    for (const QString& folder : request.carpetas) {
+    for (const QString& folder : existingFolders(request.carpetas)) {
         const QString cleaned = QDir::cleanPath(folder);
         QStringList items;
         for (const QString& item : request.seleccionar)

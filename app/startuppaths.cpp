@@ -26,7 +26,11 @@ bool startsWithCi(const QString& text, QLatin1String prefix)
 
 namespace StartupPaths {
 
-QString folderFor(QString text, const QString& baseFolder)
+namespace {
+
+// The cleaned absolute path that one argument names, whether anything is
+// there or not; empty when it names no local path.
+QString pathFor(QString text, const QString& baseFolder)
 {
     text = text.trimmed();
     if (text.isEmpty())
@@ -53,17 +57,14 @@ QString folderFor(QString text, const QString& baseFolder)
     else if (text.startsWith(QLatin1String("~/")))
         text = QDir::homePath() + text.mid(1);
     const QString base = baseFolder.isEmpty() ? QDir::currentPath() : baseFolder;
-    const QFileInfo info(QDir(base).absoluteFilePath(text));
-    if (info.isDir())
-        return QDir::cleanPath(info.absoluteFilePath());
-    if (info.exists())
-        return QDir::cleanPath(info.absolutePath());
-    return QString();
+    return QDir::cleanPath(QDir(base).absoluteFilePath(text));
 }
 
-QStringList foldersFrom(const QStringList& arguments, const QString& baseFolder)
+// The arguments that name local paths (program name first): options, the
+// folder after "--buscar", "trash:" and remote addresses left out.
+QStringList pathArguments(const QStringList& arguments)
 {
-    QStringList folders;
+    QStringList out;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
         if (arg == kSearch) {
@@ -73,13 +74,49 @@ QStringList foldersFrom(const QStringList& arguments, const QString& baseFolder)
                 ++i;
             continue;
         }
-        if (arg.isEmpty() || arg.startsWith(QLatin1Char('-')))
+        if (arg.isEmpty() || arg.startsWith(QLatin1Char('-')) || StartupPaths::isTrash(arg)
+            || StartupPaths::isRemoteUrl(arg))
             continue;
+        out << arg;
+    }
+    return out;
+}
+
+} // namespace
+
+QString folderFor(QString text, const QString& baseFolder)
+{
+    const QString path = pathFor(text, baseFolder);
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    if (info.isDir())
+        return path;
+    if (info.exists())
+        return QDir::cleanPath(info.absolutePath());
+    return QString();
+}
+
+QStringList foldersFrom(const QStringList& arguments, const QString& baseFolder)
+{
+    QStringList folders;
+    for (const QString& arg : pathArguments(arguments)) {
         const QString folder = folderFor(arg, baseFolder);
         if (!folder.isEmpty())
             folders << folder;
     }
     return folders;
+}
+
+QStringList missingFrom(const QStringList& arguments, const QString& baseFolder)
+{
+    QStringList missing;
+    for (const QString& arg : pathArguments(arguments)) {
+        const QString path = pathFor(arg, baseFolder);
+        if (!path.isEmpty() && folderFor(arg, baseFolder).isEmpty())
+            missing << path;
+    }
+    return missing;
 }
 
 bool asksForSearch(const QStringList& arguments, const QString& baseFolder, QString* folder)

@@ -13,6 +13,9 @@ namespace StartupPaths {
 QString folderFor(QString text, const QString& baseFolder = QString());
 // The folders named on a command line (program name first), in order.
 QStringList foldersFrom(const QStringList& arguments, const QString& baseFolder = QString());
+// The paths named on a command line where nothing exists, cleaned and
+// absolute, in order ("trash:", remote addresses and options left out).
+QStringList missingFrom(const QStringList& arguments, const QString& baseFolder = QString());
 // Whether "--buscar" was given; `folder` (may be null) gets its folder.
 bool asksForSearch(const QStringList& arguments, const QString& baseFolder, QString* folder);
 bool asksForTrash(const QStringList& arguments);

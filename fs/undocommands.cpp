@@ -68,8 +68,9 @@ void RenameCommand::apply(const QString& from, const QString& to)
 
 // --- MkdirCommand -----------------------------------------------------------------
 
-MkdirCommand::MkdirCommand(const QString& path)
+MkdirCommand::MkdirCommand(const QString& path, const QString& inside)
     : path(path)
+    , inside(inside.isEmpty() ? QFileInfo(path).path() : inside)
 {
 }
 
@@ -81,11 +82,34 @@ void MkdirCommand::redo()
         setObsolete(true);
         return;
     }
+    // Only inside a folder that exists: a panel left on a folder that was
+    // renamed or removed elsewhere must not bring it back.
+    struct stat st;
+    if (::stat(FileOps::encodePath(inside).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        FileOps::reportErrors(title, {FileOps::tr("No existe: %1").arg(inside)});
+        setObsolete(true);
+        return;
+    }
+    const QString clean = QDir::cleanPath(path);
+    const QString base = QDir::cleanPath(inside);
+    if (clean == base || !FileOps::isInside(clean, base)) {
+        FileOps::reportErrors(title, {FileOps::tr("Nombre de carpeta no válido: %1").arg(path)});
+        setObsolete(true);
+        return;
+    }
+    // Folders between the two (a name such as "a/b"), one level at a time,
+    // so that nothing above `inside` is ever made.
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    QStringList between = clean.mid(prefix.size()).split(QLatin1Char('/'));
+    between.removeLast();
+    QString level = base;
+    for (const QString& name : std::as_const(between)) {
+        level = level.endsWith(QLatin1Char('/')) ? level + name : level + QLatin1Char('/') + name;
+        ::mkdir(FileOps::encodePath(level).constData(), 0777);
+    }
     // The last level is made exclusively: a folder that exists already is
     // the user's, and an undo must never remove it.
-    const QString parent = QFileInfo(path).path();
-    QDir().mkpath(parent);
-    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+    if (::mkdir(FileOps::encodePath(path).constData(), 0777) != 0) {
         const int err = errno;
         FileOps::reportErrors(title, {err == EEXIST ? FileOps::tr("Ya existe %1").arg(path)
                                                     : FileOps::tr("No se pudo crear la carpeta %1: %2")

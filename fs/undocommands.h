@@ -25,14 +25,18 @@ private:
     QString newPath;
 };
 
+// Makes `path` inside the existing folder `inside` (the parent of `path`
+// when empty), with any folders between the two; `inside` itself is never
+// made. The undo removes `path` while it is empty.
 class MkdirCommand : public QUndoCommand {
 public:
-    explicit MkdirCommand(const QString& path);
+    explicit MkdirCommand(const QString& path, const QString& inside = QString());
     void undo() override;
     void redo() override;
 
 private:
     QString path;
+    QString inside;
 };
 
 class CreateFileCommand : public QUndoCommand {

@@ -54,10 +54,10 @@ void UndoManager::flushDeferred()
         m_deferred.takeFirst()();
 }
 
-void UndoManager::pushMkdir(const QString& path)
+void UndoManager::pushMkdir(const QString& path, const QString& inside)
 {
-    whenIdle([this, path]() {
-        auto* cmd = new MkdirCommand(path);
+    whenIdle([this, path, inside]() {
+        auto* cmd = new MkdirCommand(path, inside);
         cmd->setText(ftr("Crear directorio"));
         m_stack->push(cmd);
     });

@@ -32,7 +32,9 @@ public:
     // already done (pushCreateFile, pushExtracted, pushCopyDone,
     // pushMoveDone). A push held back during a long job has not acted yet
     // when it returns: its report is still empty.
-    void pushMkdir(const QString& path);
+    // A new folder is made only inside a folder that exists: `inside` (the
+    // parent of `path` when empty), with the folders between the two.
+    void pushMkdir(const QString& path, const QString& inside = QString());
     void pushCreateFile(const QString& path);
     void pushRename(const QString& oldPath, const QString& newPath);
     void pushBatchRename(const FileOps::PathPairs& pairs, std::shared_ptr<FileOps::Report> report);

@@ -256,7 +256,7 @@ void FilePanel::createFolderIn(const QString& folder)
         return;
     // The history makes the folder (sub-folders of a typed "a/b" too) and
     // reports a name that is taken or invalid.
-    UndoManager::instance().pushMkdir(path);
+    UndoManager::instance().pushMkdir(path, folder);
     refreshCurrentTab();
 }
 

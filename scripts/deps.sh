@@ -12,7 +12,11 @@ packages=(
   # run and test
   7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib
   xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
+  # a scripted SFTP server for the SFTP tests
+  python3-paramiko
   libqt6svg6 qt6-qpa-plugins
+  # a second FTP listing dialect (tests, as root) and the FTP benchmark's reference client
+  vsftpd curl
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli
   # a FAT file system made and mounted by the copy tests

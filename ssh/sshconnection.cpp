@@ -327,6 +327,8 @@ int SshConnection::ensureSftp(int lane, QString* error)
                 return 3;
             }
             l.state = 4;
+            if (lane == 0)
+                home = QStringLiteral("/");
             l.error = SshSession::tr("El servidor no ofrece SFTP: %1").arg(lastError());
             report(ConnectionLog::Error, l.error);
             *error = l.error;
@@ -394,6 +396,7 @@ void SshConnection::closeSession()
         lane = Lane();
     }
     m_openOwner = nullptr;
+    home.clear();
     if (ssh) {
         libssh2_session_free(ssh);
         ssh = nullptr;

@@ -1311,6 +1311,176 @@ Choose another name so as not to lose the original.</translation>
     </message>
 </context>
 <context>
+    <name>FtpBackend</name>
+    <message>
+        <source>Buscando la dirección de %1…</source>
+        <translation>Looking up the address of %1…</translation>
+    </message>
+    <message>
+        <source>Abriendo la conexión TCP…</source>
+        <translation>Opening the TCP connection…</translation>
+    </message>
+    <message>
+        <source>Conectando con %1:%2…</source>
+        <translation>Connecting to %1:%2…</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Conexión cerrada por el servidor</source>
+        <translation>Connection closed by the server</translation>
+    </message>
+    <message>
+        <source>Conexión establecida con %1:%2; se espera la bienvenida del servidor</source>
+        <translation>Connected to %1:%2; waiting for the server&apos;s greeting</translation>
+    </message>
+    <message>
+        <source>El servidor envió una respuesta demasiado larga</source>
+        <translation>The server sent a reply that is too long</translation>
+    </message>
+    <message>
+        <source>Error de conexión TCP</source>
+        <translation>TCP connection error</translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>El usuario o la contraseña contienen saltos de línea o caracteres nulos</source>
+        <translation>The user name or the password contains line breaks or null characters</translation>
+    </message>
+    <message>
+        <source>Bienvenida inesperada: %1</source>
+        <translation>Unexpected greeting: %1</translation>
+    </message>
+    <message>
+        <source>Error de usuario (%1): %2</source>
+        <translation>User error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Acceso denegado (%1): %2</source>
+        <translation>Access denied (%1): %2</translation>
+    </message>
+    <message>
+        <source>El servidor no acepta el modo binario (TYPE I): %1</source>
+        <translation>The server does not accept binary mode (TYPE I): %1</translation>
+    </message>
+    <message>
+        <source>No se entendió la respuesta a EPSV: se usa PASV</source>
+        <translation>The reply to EPSV was not understood: using PASV</translation>
+    </message>
+    <message>
+        <source>El servidor no admite EPSV: se usa PASV</source>
+        <translation>The server does not support EPSV: using PASV</translation>
+    </message>
+    <message>
+        <source>Error PASV (%1): %2</source>
+        <translation>PASV error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Error PASV para subida (%1): %2</source>
+        <translation>PASV error for upload (%1): %2</translation>
+    </message>
+    <message>
+        <source>Error PASV para descarga (%1): %2</source>
+        <translation>PASV error for download (%1): %2</translation>
+    </message>
+    <message>
+        <source>Respuesta PASV inválida: %1</source>
+        <translation>Invalid PASV reply: %1</translation>
+    </message>
+    <message>
+        <source>Error MKD (%1): %2</source>
+        <translation>MKD error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Error al eliminar (%1): %2</source>
+        <translation>Error deleting (%1): %2</translation>
+    </message>
+    <message>
+        <source>Error RNFR (%1): %2</source>
+        <translation>RNFR error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Error RNTO (%1): %2</source>
+        <translation>RNTO error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Sesión iniciada como %1</source>
+        <translation>Logged in as %1</translation>
+    </message>
+    <message>
+        <source>El servidor cerró la conexión por inactividad (%1): se vuelve a conectar al usarla</source>
+        <translation>The server closed the idle connection (%1): it reconnects on next use</translation>
+    </message>
+    <message>
+        <source>El servidor había cerrado la conexión: se vuelve a conectar</source>
+        <translation>The server had closed the connection: reconnecting</translation>
+    </message>
+    <message>
+        <source>No hay conexión con el servidor</source>
+        <translation>There is no connection to the server</translation>
+    </message>
+    <message>
+        <source>La ruta contiene saltos de línea o caracteres nulos: %1</source>
+        <translation>The path contains line breaks or null characters: %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir: %1</source>
+        <translation>Cannot write: %1</translation>
+    </message>
+    <message>
+        <source>No se puede leer: %1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>Conexión de datos con %1:%2</source>
+        <translation>Data connection to %1:%2</translation>
+    </message>
+    <message>
+        <source>Error de transferencia (%1): %2</source>
+        <translation>Transfer error (%1): %2</translation>
+    </message>
+    <message>
+        <source>No se pudo listar (%1): %2</source>
+        <translation>Could not list (%1): %2</translation>
+    </message>
+    <message>
+        <source>Error STOR (%1): %2</source>
+        <translation>STOR error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Error RETR (%1): %2</source>
+        <translation>RETR error (%1): %2</translation>
+    </message>
+    <message>
+        <source>El listado de %1 es demasiado grande</source>
+        <translation>The listing of %1 is too large</translation>
+    </message>
+    <message>
+        <source>No se pudo poner el archivo subido en su sitio (%1): %2</source>
+        <translation>Could not put the uploaded file in place (%1): %2</translation>
+    </message>
+    <message>
+        <source>El original quedó como %1.</source>
+        <translation>The original was left as %1.</translation>
+    </message>
+    <message>
+        <source>Listado de %1 recibido</source>
+        <translation>Listing of %1 received</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>
@@ -1723,6 +1893,10 @@ Quit when they finish?</translation>
     <message>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
         <translation>The clipboard holds nothing that can be saved as a file.</translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation>Does not exist: %1</translation>
     </message>
 </context>
 <context>
@@ -2706,6 +2880,93 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
+    <name>SftpBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>no existe</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>permiso denegado</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>ya existe</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>no hay espacio en el servidor</source>
+        <translation>no space left on the server</translation>
+    </message>
+    <message>
+        <source>la carpeta no está vacía</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>no es una carpeta</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>el servidor rechazó la operación</source>
+        <translation>the server refused the operation</translation>
+    </message>
+    <message>
+        <source>No se pudo listar</source>
+        <translation>Could not list</translation>
+    </message>
+    <message>
+        <source>No se puede escribir: %1</source>
+        <translation>Cannot write: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation>Could not open</translation>
+    </message>
+    <message>
+        <source>Error al descargar</source>
+        <translation>Download error</translation>
+    </message>
+    <message>
+        <source>No se puede leer: %1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar</source>
+        <translation>Could not replace</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>No se pudo crear</source>
+        <translation>Could not create</translation>
+    </message>
+    <message>
+        <source>Error al subir</source>
+        <translation>Upload error</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation>Could not rename</translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar</source>
+        <translation>Could not delete</translation>
+    </message>
+    <message>
+        <source>Lo subido quedó en %1.</source>
+        <translation>The uploaded data was left in %1.</translation>
+    </message>
+    <message>
+        <source>El archivo anterior quedó en %1.</source>
+        <translation>The previous file was left in %1.</translation>
+    </message>
+</context>
+<context>
     <name>SizeFormat</name>
     <message>
         <source>%1 (%2)</source>
@@ -2905,6 +3166,13 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
         <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
+    </message>
+</context>
+<context>
+    <name>SshTransfer</name>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
+        <translation>Could not create the folder %1</translation>
     </message>
 </context>
 <context>

@@ -1293,6 +1293,176 @@ Elija otro nombre para no perder el original.</source>
     </message>
 </context>
 <context>
+    <name>FtpBackend</name>
+    <message>
+        <source>Buscando la dirección de %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abriendo la conexión TCP…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectando con %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión cerrada por el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión establecida con %1:%2; se espera la bienvenida del servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor envió una respuesta demasiado larga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de conexión TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo de espera agotado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El usuario o la contraseña contienen saltos de línea o caracteres nulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bienvenida inesperada: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de usuario (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso denegado (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no acepta el modo binario (TYPE I): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se entendió la respuesta a EPSV: se usa PASV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no admite EPSV: se usa PASV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error PASV (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error PASV para subida (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error PASV para descarga (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Respuesta PASV inválida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error MKD (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error al eliminar (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error RNFR (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error RNTO (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sesión iniciada como %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor cerró la conexión por inactividad (%1): se vuelve a conectar al usarla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor había cerrado la conexión: se vuelve a conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay conexión con el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La ruta contiene saltos de línea o caracteres nulos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede leer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión de datos con %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error de transferencia (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo listar (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error STOR (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error RETR (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El listado de %1 es demasiado grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo poner el archivo subido en su sitio (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El original quedó como %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listado de %1 recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>
@@ -1701,6 +1871,10 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2673,6 +2847,93 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
 </context>
 <context>
+    <name>SftpBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permiso denegado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hay espacio en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la carpeta no está vacía</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el servidor rechazó la operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo listar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede escribir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error al descargar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede leer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error al subir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo subido quedó en %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo anterior quedó en %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SizeFormat</name>
     <message>
         <source>%1 (%2)</source>
@@ -2871,6 +3132,13 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshTransfer</name>
+    <message>
+        <source>No se pudo crear la carpeta %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

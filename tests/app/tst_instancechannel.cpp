@@ -659,6 +659,19 @@ private Q_SLOTS:
         QVERIFY(m.captured(1).toInt() >= 2);
         QCOMPARE(m.captured(2), folder);
 
+        // A path where nothing exists: handed over all the same, and the
+        // running program names it in its status line; no second window.
+        const QString missing = tree.path(QStringLiteral("no está/aquí"));
+        QProcess absent;
+        absent.setProcessEnvironment(env);
+        absent.start(program, {missing});
+        QVERIFY(absent.waitForFinished(15000));
+        QCOMPARE(absent.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(absent.exitCode(), 0);
+        const QByteArray named = "status line: No existe: " + missing.toUtf8() + '\n';
+        QVERIFY2(TestWait::until([&] { return firstErr.contains(named); }, 10000), firstErr.constData());
+        QVERIFY(!QFileInfo::exists(missing));
+
         // The trash: handed over as well.
         QProcess third;
         third.setProcessEnvironment(env);

@@ -100,39 +100,49 @@ private Q_SLOTS:
         QCOMPARE(up, m_tree.root());
     }
 
+    // The folders a command line names, and the paths where it names
+    // nothing (handed over all the same, to be reported).
     void foldersFrom_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("missing");
 
         const QString r = m_tree.root();
         const QString sub = r + "/sub";
         const QString inner = r + "/sub/inner";
         QTest::newRow("program name skipped")
-            << QStringList{sub} << QStringList{};
+            << QStringList{sub} << QStringList{} << QStringList{};
         QTest::newRow("folders in order, duplicates kept")
-            << QStringList{"prog", inner, sub, inner} << QStringList{"@/sub/inner", "@/sub", "@/sub/inner"};
+            << QStringList{"prog", inner, sub, inner} << QStringList{"@/sub/inner", "@/sub", "@/sub/inner"}
+            << QStringList{};
         QTest::newRow("options and empty arguments skipped")
-            << QStringList{"prog", "-v", "", "--otra", sub} << QStringList{"@/sub"};
+            << QStringList{"prog", "-v", "", "--otra", sub} << QStringList{"@/sub"} << QStringList{};
         QTest::newRow("search folder not opened")
-            << QStringList{"prog", "--buscar", sub, inner} << QStringList{"@/sub/inner"};
+            << QStringList{"prog", "--buscar", sub, inner} << QStringList{"@/sub/inner"} << QStringList{};
         QTest::newRow("search followed by an option")
-            << QStringList{"prog", "--buscar", "-v", sub} << QStringList{"@/sub"};
+            << QStringList{"prog", "--buscar", "-v", sub} << QStringList{"@/sub"} << QStringList{};
         QTest::newRow("search last")
-            << QStringList{"prog", sub, "--buscar"} << QStringList{"@/sub"};
-        QTest::newRow("trash, remote addresses and missing paths add nothing")
-            << QStringList{"prog", "trash:/", "TRASH:", "sftp://host/x", r + "/nowhere", sub} << QStringList{"@/sub"};
+            << QStringList{"prog", sub, "--buscar"} << QStringList{"@/sub"} << QStringList{};
+        QTest::newRow("trash and remote addresses are no paths; a missing one is named")
+            << QStringList{"prog", "trash:/", "TRASH:", "sftp://host/x", r + "/nowhere", sub} << QStringList{"@/sub"}
+            << QStringList{"@/nowhere"};
         QTest::newRow("file stands for its folder")
-            << QStringList{"prog", r + "/sub/file.txt"} << QStringList{"@/sub"};
+            << QStringList{"prog", r + "/sub/file.txt"} << QStringList{"@/sub"} << QStringList{};
         QTest::newRow("relative against base")
-            << QStringList{"prog", "sub"} << QStringList{"@/sub"};
+            << QStringList{"prog", "sub"} << QStringList{"@/sub"} << QStringList{};
+        QTest::newRow("missing: relative, in the home folder, a dangling link, cleaned")
+            << QStringList{"prog", "falta/x", "~/falta", "dangling", "sub/../otra/"} << QStringList{}
+            << QStringList{"@/falta/x", "~/falta", "@/dangling", "@/otra"};
     }
 
     void foldersFrom()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, expected);
+        QFETCH(QStringList, missing);
         QCOMPARE(StartupPaths::foldersFrom(arguments, m_tree.root()), expand(expected));
+        QCOMPARE(StartupPaths::missingFrom(arguments, m_tree.root()), expand(missing));
     }
 
     void asksForSearch_data()

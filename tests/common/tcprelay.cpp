@@ -41,11 +41,18 @@ int connectLoopback(quint16 port)
     return fd;
 }
 
-// Moves what is readable on `from` to `to`; false when either side ended.
-bool forward(int from, int to)
+// Moves what is readable on `from` to `to`, at most `budget` bytes when it
+// is not negative; false when either side ended.
+bool forward(int from, int to, std::atomic<qint64>& budget)
 {
     char buffer[65536];
-    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    const qint64 allowed = budget.load();
+    const size_t want = allowed >= 0 && allowed < qint64(sizeof buffer) ? size_t(allowed) : sizeof buffer;
+    if (want == 0)
+        return true;
+    const ssize_t n = ::read(from, buffer, want);
+    if (allowed >= 0 && n > 0)
+        budget -= n;
     if (n <= 0)
         return false;
     ssize_t done = 0;
@@ -101,6 +108,26 @@ void TcpRelay::stall()
     (void)!::write(m_wake[1], &byte, 1);
 }
 
+void TcpRelay::stallAfter(qint64 bytes)
+{
+    m_budget = bytes;
+    const char byte = 'b';
+    (void)!::write(m_wake[1], &byte, 1);
+}
+
+void TcpRelay::resume()
+{
+    m_budget = -1;
+    m_stalled = false;
+    const char byte = 'r';
+    (void)!::write(m_wake[1], &byte, 1);
+}
+
+bool TcpRelay::isStalled() const
+{
+    return m_stalled || m_budget == 0;
+}
+
 void TcpRelay::drop()
 {
     m_dropRequested = true;
@@ -122,7 +149,7 @@ void TcpRelay::run()
         QList<pollfd> fds;
         fds.append({m_wake[0], POLLIN, 0});
         fds.append({m_listen, POLLIN, 0});
-        const bool moving = !m_stalled;
+        const bool moving = !m_stalled && m_budget != 0;
         const int watched = moving ? int(pairs.size()) : 0;
         if (moving) {
             for (const Pair& pair : std::as_const(pairs)) {
@@ -152,9 +179,9 @@ void TcpRelay::run()
             const pollfd& s = fds[3 + 2 * i];
             bool alive = true;
             if (c.revents)
-                alive = forward(pairs[i].client, pairs[i].server);
+                alive = forward(pairs[i].client, pairs[i].server, m_budget);
             if (alive && s.revents)
-                alive = forward(pairs[i].server, pairs[i].client);
+                alive = forward(pairs[i].server, pairs[i].client, m_budget);
             if (!alive) {
                 ::close(pairs[i].client);
                 ::close(pairs[i].server);

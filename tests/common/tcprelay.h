@@ -1,7 +1,8 @@
 // A loopback relay between a client and a server for tests of silent and
 // broken connections: it forwards bytes both ways on its own thread until
 // told to stall (stop moving bytes, keeping every connection open) or to
-// drop (reset every open connection).
+// drop (reset every open connection); it can also stall by itself after a
+// number of bytes.
 #pragma once
 
 #include <QtGlobal>
@@ -16,6 +17,11 @@ public:
     bool isValid() const { return m_listen >= 0; }
     quint16 port() const { return m_port; }
     void stall();
+    // Stalls once `bytes` more have been forwarded (both ways together).
+    void stallAfter(qint64 bytes);
+    // Moves bytes again (also for connections made from now on).
+    void resume();
+    bool isStalled() const;
     void drop();
 
 private:
@@ -26,6 +32,7 @@ private:
     int m_listen = -1;
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stalled{false};
+    std::atomic<qint64> m_budget{-1};
     std::atomic<bool> m_dropRequested{false};
     std::atomic<bool> m_quit{false};
     std::thread m_thread;

@@ -184,12 +184,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("listing");
         QTest::addColumn<QString>("message");
-        QTest::newRow("pre-filled name") << "Nueva carpeta" << QStringList{"Nueva carpeta/", "existe/"} << "";
-        QTest::newRow("empty text") << "" << QStringList{"existe/"} << "";
-        QTest::newRow("climbing name") << ".." << QStringList{"existe/"} << "«..» no es un nombre de carpeta válido.";
+        QTest::addColumn<bool>("renamedAway"); // the panel's folder renamed elsewhere first
+        QTest::newRow("pre-filled name") << "Nueva carpeta" << QStringList{"Nueva carpeta/", "existe/"} << "" << false;
+        QTest::newRow("empty text") << "" << QStringList{"existe/"} << "" << false;
+        QTest::newRow("climbing name") << ".." << QStringList{"existe/"} << "«..» no es un nombre de carpeta válido."
+                                       << false;
         QTest::newRow("name with a separator") << "../fuera" << QStringList{"existe/"}
-                                               << "«../fuera» no es un nombre de carpeta válido.";
-        QTest::newRow("existing folder") << "existe" << QStringList{"existe/"} << "Ya existe %1/existe";
+                                               << "«../fuera» no es un nombre de carpeta válido." << false;
+        QTest::newRow("existing folder") << "existe" << QStringList{"existe/"} << "Ya existe %1/existe" << false;
+        QTest::newRow("folder renamed away: nothing made") << "Nueva carpeta" << QStringList{"existe/"}
+                                                           << "No existe: %1" << true;
     }
 
     void newFolder()
@@ -197,21 +201,25 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QStringList, listing);
         QFETCH(QString, message);
+        QFETCH(bool, renamedAway);
         TempTree t;
         t.dir(QStringLiteral("cwd/existe"));
         QVERIFY(showSelected(t.path("cwd"), 1));
+        if (renamedAway)
+            QVERIFY(QDir().rename(t.path("cwd"), t.path("movida")));
         BoxAnswerer boxes;
         boxes.inputText = typed;
         window->onNewFolder();
         QVERIFY(!boxes.seen.isEmpty());
         QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Nueva carpeta"));
         QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Nombre:|Nueva carpeta"));
-        QCOMPARE(t.listing(QStringLiteral("cwd")), listing);
+        QCOMPARE(exists(t.path("cwd")), !renamedAway);
+        QCOMPARE(t.listing(renamedAway ? QStringLiteral("movida") : QStringLiteral("cwd")), listing);
         QCOMPARE(boxes.seen.size(), message.isEmpty() ? 1 : 2);
         if (!message.isEmpty())
             QVERIFY2(boxes.seen.at(1).text.endsWith(message.contains(QLatin1String("%1")) ? message.arg(t.path("cwd")) : message),
                      qPrintable(boxes.seen.at(1).text));
-        QCOMPARE(stack()->count(), typed == QLatin1String("Nueva carpeta") ? 1 : 0);
+        QCOMPARE(stack()->count(), typed == QLatin1String("Nueva carpeta") && !renamedAway ? 1 : 0);
     }
 
     void paste_data()

@@ -152,7 +152,7 @@ private Q_SLOTS:
         TempTree t;
         BoxAnswerer boxes;
         const QString made = t.path(QStringLiteral("nueva/honda"));
-        UndoManager::instance().pushMkdir(made);
+        UndoManager::instance().pushMkdir(made, t.root()); // "nueva" is made too
         QVERIFY(QFileInfo(made).isDir());
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(stack()->text(0), QStringLiteral("Crear directorio"));
@@ -177,7 +177,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("existing folder") << "exists" << "Ya existe %1";
         QTest::newRow("climbing name") << "exists/../fuera" << "Nombre de carpeta no válido: %1";
-        QTest::newRow("parent is a file") << "file/sub" << "No se pudo crear la carpeta %1: ";
+        // Only inside a folder that exists: the parent is never made.
+        QTest::newRow("parent is a file") << "file/sub" << "No existe: %p";
+        QTest::newRow("parent missing") << "ausente/sub" << "No existe: %p";
     }
 
     void mkdirRefusals()
@@ -195,7 +197,10 @@ private Q_SLOTS:
         QCOMPARE(t.listing(), before);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Crear directorio"));
-        QVERIFY2(boxes.seen.at(0).text.contains(message.arg(path)), qPrintable(boxes.seen.at(0).text));
+        const QString parent = QFileInfo(path).path();
+        const QString want = message.contains(QLatin1String("%p")) ? QString(message).replace(QLatin1String("%p"), parent)
+                                                                    : message.arg(path);
+        QVERIFY2(boxes.seen.at(0).text.contains(want), qPrintable(boxes.seen.at(0).text));
     }
 
     void createFile()
