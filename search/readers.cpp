@@ -29,8 +29,7 @@ public:
     explicit InputFile(const QString& path)
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
     {
-        struct stat st;
-        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        if (m_fd >= 0 && (::fstat(m_fd, &m_info) != 0 || !S_ISREG(m_info.st_mode))) {
             ::close(m_fd);
             m_fd = -1;
         }
@@ -44,6 +43,7 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    const struct stat& info() const { return m_info; }
     // Bytes read, 0 at the end, -1 on an error.
     qsizetype read(char* into, qsizetype max)
     {
@@ -56,7 +56,16 @@ public:
 
 private:
     int m_fd;
+    struct stat m_info{};
 };
+
+void fillSizeAndTime(Hit& hit, const struct stat& st)
+{
+    if (hit.size != kSizeUnknown)
+        return;
+    hit.size = qint64(st.st_size);
+    hit.modified = qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
+}
 
 } // namespace
 
@@ -69,7 +78,7 @@ Matcher::Matcher(const Options& options, const CancelCheck& isCancelled)
 {
 }
 
-bool Matcher::operator()(const QString& path, Scratch& scratch) const
+bool Matcher::operator()(Hit& hit, Scratch& scratch) const
 {
     if (!scratch.prepared) {
         if (m_options.useRegex) {
@@ -80,25 +89,32 @@ bool Matcher::operator()(const QString& path, Scratch& scratch) const
         scratch.prepared = true;
     }
     if (m_hasMetadata) {
-        const QString text = metadataText(path);
+        const QString text = metadataText(hit.path);
         const bool ok = m_options.useRegex ? scratch.metadataRegex.match(text).hasMatch()
                                            : text.contains(m_options.metadata, Qt::CaseInsensitive);
         if (!ok)
             return false;
     }
-    if (!m_hasContent)
-        return true;
-    return m_options.useRegex ? regexContent(path, scratch) : plainContent(path, scratch);
+    if (m_hasContent)
+        return m_options.useRegex ? regexContent(hit, scratch) : plainContent(hit, scratch);
+    if (hit.size == kSizeUnknown) {
+        struct stat st;
+        if (::stat(QFile::encodeName(hit.path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        fillSizeAndTime(hit, st);
+    }
+    return true;
 }
 
 // UTF-8 text through one decoder for the whole file, so a character split
 // between two reads decodes whole; the expression sees the last 65536
 // characters of the previous window before the new text.
-bool Matcher::regexContent(const QString& path, Scratch& scratch) const
+bool Matcher::regexContent(Hit& hit, Scratch& scratch) const
 {
-    InputFile file(path);
+    InputFile file(hit.path);
     if (!file.isOpen())
         return false;
+    fillSizeAndTime(hit, file.info());
     QStringDecoder decoder(QStringDecoder::Utf8);
     QByteArray block(kRegexBlock, Qt::Uninitialized);
     QString window;
@@ -119,11 +135,12 @@ bool Matcher::regexContent(const QString& path, Scratch& scratch) const
 
 // Exact bytes: 1 MiB blocks into the thread's one buffer, the last L - 1
 // bytes carried to the front so a needle across two blocks is found.
-bool Matcher::plainContent(const QString& path, Scratch& scratch) const
+bool Matcher::plainContent(Hit& hit, Scratch& scratch) const
 {
-    InputFile file(path);
+    InputFile file(hit.path);
     if (!file.isOpen())
         return false;
+    fillSizeAndTime(hit, file.info());
     const qsizetype needleSize = m_needle.size();
     if (scratch.buffer.size() < needleSize + kPlainBlock - 1)
         scratch.buffer.resize(needleSize + kPlainBlock - 1);
@@ -162,8 +179,10 @@ Readers::~Readers()
     join();
 }
 
-void Readers::enqueue(const Hit& hit)
+void Readers::enqueue(std::vector<Hit>& hits)
 {
+    if (hits.empty())
+        return;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (m_queue.size() >= kQueueLimit) {
         lock.unlock();
@@ -174,8 +193,12 @@ void Readers::enqueue(const Hit& hit)
         if (m_queue.size() >= kQueueLimit)
             m_spaceFree.wait_for(lock, std::chrono::milliseconds(50));
     }
-    m_queue.push_back(hit);
-    m_workReady.notify_one();
+    for (Hit& hit : hits)
+        m_queue.push_back(std::move(hit));
+    if (hits.size() > 1)
+        m_workReady.notify_all();
+    else
+        m_workReady.notify_one();
 }
 
 QList<Hit> Readers::take()
@@ -226,7 +249,7 @@ void Readers::work()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         while (!m_queue.empty()) {
-            const Hit hit = m_queue.front();
+            Hit hit = std::move(m_queue.front());
             m_queue.pop_front();
             ++m_busy;
             m_spaceFree.notify_one();
@@ -234,14 +257,14 @@ void Readers::work()
             bool accepted = false;
             std::exception_ptr failure;
             try {
-                accepted = !m_isCancelled() && m_matcher(hit.path, scratch);
+                accepted = !m_isCancelled() && m_matcher(hit, scratch);
             } catch (...) {
                 failure = std::current_exception();
             }
             lock.lock();
             --m_busy;
             if (accepted)
-                m_matched.append(hit);
+                m_matched.append(std::move(hit));
             if (failure && !m_failure)
                 m_failure = failure;
             m_resultsReady.notify_all();

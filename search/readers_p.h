@@ -27,6 +27,11 @@
 namespace Search {
 namespace Detail {
 
+// A candidate's size when the walker left size and time to the reader
+// (no size or date criterion: the reader learns both from the file it
+// opens anyway).
+constexpr qint64 kSizeUnknown = -1;
+
 // Per-thread state of the matcher, made once per thread.
 struct Scratch {
     QByteArray buffer;                 // plain content: needle length + 1 MiB - 1
@@ -35,15 +40,16 @@ struct Scratch {
     bool prepared = false;
 };
 
-// The per-file decision: metadata first, then content.
+// The per-file decision: metadata first, then content. Fills the hit's
+// size and time when they are kSizeUnknown and the file is accepted.
 class Matcher {
 public:
     Matcher(const Options& options, const CancelCheck& isCancelled);
-    bool operator()(const QString& path, Scratch& scratch) const;
+    bool operator()(Hit& hit, Scratch& scratch) const;
 
 private:
-    bool plainContent(const QString& path, Scratch& scratch) const;
-    bool regexContent(const QString& path, Scratch& scratch) const;
+    bool plainContent(Hit& hit, Scratch& scratch) const;
+    bool regexContent(Hit& hit, Scratch& scratch) const;
 
     const Options& m_options;
     const CancelCheck& m_isCancelled;
@@ -54,8 +60,8 @@ private:
 
 class Readers {
 public:
-    // The queue holds at most this many files (one more when a stop ends
-    // the walker's wait).
+    // The walker waits while the queue holds this many files or more; one
+    // hand-over of files (at most 32) may go beyond it.
     static constexpr size_t kQueueLimit = 1024;
 
     Readers(int threadCount, Matcher matcher, const CancelCheck& isCancelled);
@@ -63,8 +69,9 @@ public:
     Readers(const Readers&) = delete;
     Readers& operator=(const Readers&) = delete;
 
-    // Walker side.
-    void enqueue(const Hit& hit);
+    // Walker side. Queues the files in order, waiting while the queue is
+    // full (a stop ends the waiting; the files are queued anyway).
+    void enqueue(std::vector<Hit>& hits);
     QList<Hit> take();
     // No more files will come; the threads leave once the queue is empty.
     void finish();

@@ -33,6 +33,9 @@ constexpr int kPollEvery = 64;
 constexpr qsizetype kBatchLimit = 256;
 constexpr qint64 kBatchMs = 100;
 constexpr int kDrainWaitMs = 100;
+// Candidates go to the readers in small groups: one lock and one wake-up
+// per group instead of per file.
+constexpr size_t kHandOver = 32;
 
 qint64 msecsOf(const struct stat& st)
 {
@@ -117,6 +120,9 @@ Summary run(const Options& options, const CancelCheck& isCancelled, const BatchS
     const bool listFolders = options.includeFolders && !hasExtension && options.content.isEmpty()
         && options.metadata.isEmpty() && !hasSizeCriterion;
     const bool useReaders = !options.content.isEmpty() || !options.metadata.isEmpty();
+    // Without size and date criteria the readers learn size and time from
+    // the files they open; the walk then needs no stat for regular files.
+    const bool readersStat = useReaders && !hasSizeCriterion && !hasDateCriterion;
 
     std::unique_ptr<Detail::Readers> readers;
     if (useReaders)
@@ -135,6 +141,17 @@ Summary run(const Options& options, const CancelCheck& isCancelled, const BatchS
     const auto collect = [&] {
         if (readers)
             batch.append(readers->take());
+    };
+    std::vector<Hit> handOver;
+    const auto handOverCandidates = [&] {
+        if (handOver.empty())
+            return;
+        readers->enqueue(handOver);
+        handOver.clear();
+        if (batchTimer.elapsed() >= kBatchMs) {
+            collect();
+            flush();
+        }
     };
     batchTimer.start();
 
@@ -173,6 +190,8 @@ Summary run(const Options& options, const CancelCheck& isCancelled, const BatchS
                 continue;
 
             if (entryCount++ % kPollEvery == 0) {
+                if (readers)
+                    handOverCandidates();
                 if (isCancelled()) {
                     cancelled = true;
                     break;
@@ -229,18 +248,22 @@ Summary run(const Options& options, const CancelCheck& isCancelled, const BatchS
                 continue;
             if (hasExtension && !extensionExpression.match(name).hasMatch())
                 continue;
-            if (!statted) {
-                if (::fstatat(dirFd, rawName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            qint64 size = Detail::kSizeUnknown;
+            qint64 modified = 0;
+            if (statted || !readersStat) {
+                if (!statted) {
+                    if (::fstatat(dirFd, rawName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                        continue;
+                    if (isFolder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))
+                        continue;
+                }
+                size = isFolder ? 0 : qint64(st.st_size);
+                if (hasSizeCriterion && (size < options.minSize || size > options.maxSize))
                     continue;
-                if (isFolder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))
+                modified = msecsOf(st);
+                if (hasDateCriterion && (modified < lowerTime || modified > upperTime))
                     continue;
             }
-            const qint64 size = isFolder ? 0 : qint64(st.st_size);
-            if (hasSizeCriterion && (size < options.minSize || size > options.maxSize))
-                continue;
-            const qint64 modified = msecsOf(st);
-            if (hasDateCriterion && (modified < lowerTime || modified > upperTime))
-                continue;
 
             Hit hit;
             hit.path = folder.path + name;
@@ -252,11 +275,9 @@ Summary run(const Options& options, const CancelCheck& isCancelled, const BatchS
                 if (batch.size() >= kBatchLimit || batchTimer.elapsed() >= kBatchMs)
                     flush();
             } else {
-                readers->enqueue(hit);
-                if (batchTimer.elapsed() >= kBatchMs) {
-                    collect();
-                    flush();
-                }
+                handOver.push_back(std::move(hit));
+                if (handOver.size() >= kHandOver)
+                    handOverCandidates();
             }
         }
         if (countsAsUnreadable(reader.error()))
@@ -264,6 +285,7 @@ Summary run(const Options& options, const CancelCheck& isCancelled, const BatchS
     }
 
     if (readers) {
+        handOverCandidates();
         readers->finish();
         for (;;) {
             const bool idle = readers->waitIdle(kDrainWaitMs);

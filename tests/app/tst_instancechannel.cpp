@@ -669,7 +669,7 @@ private Q_SLOTS:
         QCOMPARE(absent.exitStatus(), QProcess::NormalExit);
         QCOMPARE(absent.exitCode(), 0);
         const QByteArray named = "status line: No existe: " + missing.toUtf8() + '\n';
-        QVERIFY2(TestWait::until([&] { return firstErr.contains(named); }, 10000), firstErr.constData());
+        QVERIFY2(TestWait::until([&] { return first.err().contains(named); }, 10000), first.err().constData());
         QVERIFY(!QFileInfo::exists(missing));
 
         // The trash: handed over as well.

@@ -145,6 +145,42 @@ private Q_SLOTS:
         QCOMPARE(!SearchTools::run(o).hits().isEmpty(), expected);
     }
 
+    // With readers the size and time come from the walk (size or date
+    // criteria) or from the file the reader opened; a link counts as its
+    // target either way.
+    void hitFields_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("metadata");
+        QTest::addColumn<qint64>("maxSize");
+        QTest::newRow("content") << "Smith" << "" << std::numeric_limits<qint64>::max();
+        QTest::newRow("content with a size bound") << "Smith" << "" << qint64(1000);
+        QTest::newRow("metadata only") << "" << "smith" << std::numeric_limits<qint64>::max();
+        QTest::newRow("metadata and content") << "Smith" << "smith" << std::numeric_limits<qint64>::max();
+    }
+    void hitFields()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, metadata);
+        QFETCH(qint64, maxSize);
+        const QDateTime when(QDate(2020, 8, 9), QTime(10, 11, 12, 345));
+        TempTree tree;
+        const QByteArray photo = pngWithText("Author", "Anna Smith");
+        tree.file(QStringLiteral("foto.png"), photo, when);
+        tree.link(QStringLiteral("enlace.png"), tree.path(QStringLiteral("foto.png")));
+        Search::Options o = in(tree.root());
+        o.content = content;
+        o.metadata = metadata;
+        o.maxSize = maxSize;
+        const QList<Search::Hit> hits = SearchTools::run(o).hits();
+        QCOMPARE(hits.size(), 2);
+        for (const Search::Hit& h : hits) {
+            QCOMPARE(h.size, photo.size());
+            QCOMPARE(h.modified, when.toMSecsSinceEpoch());
+            QVERIFY(!h.isDir);
+        }
+    }
+
     void unreadableFileIsNoHit()
     {
         TempTree tree;
