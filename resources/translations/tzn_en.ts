@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation>Choose application</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation>Choose an application to start a new document in “%1”</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation>Choose an application to open “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Choose an application to open %Ln file</numerusform>
+            <numerusform>Choose an application to open %Ln files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation>Set as the default application for %1 files</translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation>Search for an application…</translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation>Show all installed applications</translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation>Choose another…</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation>Could not open with “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation>Could not make “%1” the default application.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation>“%1” is not a program.</translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -610,6 +660,13 @@ used on disk</translation>
     <message>
         <source>Diapositiva %1</source>
         <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation>Neither pkexec nor sudo was found: this system offers no way to gain administrator rights.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1366,26 @@ Choose another name so as not to lose the original.</translation>
         <source>Nuevo archivo vacío</source>
         <translation>New empty file</translation>
     </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1898,6 +1975,14 @@ Quit when they finish?</translation>
         <source>No existe: %1</source>
         <translation>Does not exist: %1</translation>
     </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
+    </message>
 </context>
 <context>
     <name>PermissionsDialog</name>
@@ -2245,12 +2330,100 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <source>%1 — Vista previa</source>
-        <translation>%1 — Preview</translation>
-    </message>
-    <message>
         <source>Vista previa — Ombrelune Tessarine</source>
         <translation>Preview — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>(ningún archivo)</source>
+        <translation>(no file)</translation>
+    </message>
+    <message>
+        <source>Vista previa — %1</source>
+        <translation>Preview — %1</translation>
+    </message>
+    <message>
+        <source>Reducir (Ctrl+−)</source>
+        <translation>Zoom out (Ctrl+−)</translation>
+    </message>
+    <message>
+        <source>Ajustar (Ctrl+0)</source>
+        <translation>Fit (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Ampliar (Ctrl++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Copiar al portapapeles (Ctrl+Shift+C)</source>
+        <translation>Copy to clipboard (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Anterior (Shift+Enter)</source>
+        <translation>Previous (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>Siguiente (Enter)</source>
+        <translation>Next (Enter)</translation>
+    </message>
+    <message>
+        <source>Buscar en el documento… (Ctrl+F)</source>
+        <translation>Search in the document… (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Seleccione un archivo para verlo aquí</source>
+        <translation>Select a file to see it here</translation>
+    </message>
+    <message>
+        <source>Tipo: %1
+
+Sin vista previa para este formato.</source>
+        <translation>Type: %1
+
+No preview for this format.</translation>
+    </message>
+    <message>
+        <source>Cargando vista previa…</source>
+        <translation>Loading preview…</translation>
+    </message>
+    <message>
+        <source>No se pudo decodificar la imagen.
+(%1)</source>
+        <translation>The image could not be decoded.
+(%1)</translation>
+    </message>
+    <message>
+        <source>Cargando PDF…</source>
+        <translation>Loading PDF…</translation>
+    </message>
+    <message>
+        <source>El PDF está protegido con contraseña.</source>
+        <translation>The PDF is protected by a password.</translation>
+    </message>
+    <message>
+        <source>El PDF usa un cifrado que no se puede abrir.</source>
+        <translation>The PDF uses an encryption that cannot be opened.</translation>
+    </message>
+    <message>
+        <source>El PDF no tiene páginas.</source>
+        <translation>The PDF has no pages.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un PDF válido.</source>
+        <translation>The file is not a valid PDF.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el texto de este PDF.
+(Puede ser un documento escaneado o usar una codificación especial.)</source>
+        <translation>The text of this PDF could not be read.
+(It may be a scanned document or use a special encoding.)</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo PDF.</source>
+        <translation>The PDF file could not be opened.</translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 páginas</source>
+        <translation>%1 — first %2 of %3 pages</translation>
     </message>
 </context>
 <context>

@@ -5,15 +5,20 @@
 //   1 WordprocessingML for DocReader; 2 ODF content for DocReader;
 //   3 shared strings, a NUL byte, then a worksheet, for XlsxHtml;
 //   4 a PDF file for PdfText; 5 the XML of a slide for PptxSlides;
+//   7 an ODF content.xml, a NUL byte, then styles.xml, drawn as slides by
+//     OdpSlides from a package made of them and two pictures;
 //   anything else: a package held in memory, walked by parseCentralDir.
 // Crashes and sanitizer reports are findings; so is an output beyond the
 // budget its reader promises.
+#include "convert/tznzipwriter.h"
 #include "preview/docreader.h"
+#include "preview/odpslides.h"
 #include "preview/pdftext.h"
 #include "preview/pptxslides.h"
 #include "preview/tznzipreader.h"
 #include "preview/xlsxhtml.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -65,6 +70,41 @@ void drawSlide(const QByteArray& xml, const QMap<QString, QImage>& pictures, qin
         finding("slide of another size", image.width());
 }
 
+void drawOdp(const QString& path)
+{
+    const OdpSlides::Result r = OdpSlides::render(path, 320, 3);
+    if (r.images.size() > 3 || r.images.size() > r.slideCount)
+        finding("more ODF slides than asked or found", r.images.size());
+    for (const QImage& image : r.images)
+        if (!image.isNull() && (image.width() != 320 || qint64(image.width()) * image.height() > OdpSlides::kMaxPixels))
+            finding("ODF slide of another width or beyond its budget", image.height());
+}
+
+QByteArray samplePng(QColor color)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void readOdpParts(const QByteArray& parts)
+{
+    const int cut = parts.indexOf('\0');
+    static const QByteArray red = samplePng(Qt::red);
+    static const QByteArray blue = samplePng(Qt::blue);
+    const QList<std::pair<QString, QByteArray>> entries{
+        {QStringLiteral("content.xml"), cut < 0 ? parts : parts.left(cut)},
+        {QStringLiteral("styles.xml"), cut < 0 ? QByteArray() : parts.mid(cut + 1)},
+        {QStringLiteral("Pictures/a.png"), red},
+        {QStringLiteral("Pictures/b.png"), blue}};
+    if (TznZipWriter::write(g_package, entries))
+        drawOdp(g_package);
+}
+
 void readPackage(const QByteArray& file)
 {
     {
@@ -88,6 +128,7 @@ void readPackage(const QByteArray& file)
         if (!xml.isEmpty())
             drawSlide(xml, PptxSlides::slideImages(zip, n), cx, cy);
     }
+    drawOdp(g_package);
 }
 
 } // namespace
@@ -129,6 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 5:
         drawSlide(rest, samplePictures(), 9144000, 6858000);
+        break;
+    case 7:
+        readOdpParts(rest);
         break;
     default: {
         QStringList names;
