@@ -1556,6 +1556,57 @@ Choose another name so as not to lose the original.</translation>
         <source>Ayuda</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln topic found.</numerusform>
+            <numerusform>%Ln topics found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation>Help — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation>Type to go to a term…</translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation>Words or &quot;a phrase in quotes&quot;</translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation>Search the whole manual</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
