@@ -911,10 +911,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Rename</translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation>Could not rename “%1” to “%2”.</translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation>Create folder</translation>
     </message>
@@ -969,6 +965,14 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Deshacer: copiar</source>
         <translation>Undo: copy</translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation>an item with that name already exists</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
+        <translation>Could not rename “%1” to “%2”: %3.</translation>
     </message>
 </context>
 <context>
@@ -1060,10 +1064,6 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>(vacío)</source>
         <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation>%1 items — %2 sel., %3</translation>
     </message>
     <message>
         <source>Carpeta</source>
@@ -1385,6 +1385,13 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>Con otra aplicación…</source>
         <translation>With another application…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln item — %1 sel., %2</numerusform>
+            <numerusform>%Ln items — %1 sel., %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
