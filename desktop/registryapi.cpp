@@ -380,6 +380,28 @@ bool mutate(const Place& p, const std::function<bool(Node& root, bool* changed)>
     return writeHive(p.file, root, current);
 }
 
+// Deletes the key `subKey` below `base`; with `onlyWithoutSubKeys` only
+// when it has none.
+bool removeKey(const RegistryApi::Key& base, const QString& subKey, bool onlyWithoutSubKeys)
+{
+    if (base.isNull())
+        return false;
+    const Place p = resolve(RegistryApi::Key{base.hive, joinPath(base.path, subKey)});
+    if (p.parts.isEmpty())
+        return false;
+    return mutate(p, [&](Node& root, bool* changed) {
+        Node* parent = find(root, p.parts.mid(0, p.parts.size() - 1));
+        if (!parent)
+            return false;
+        const qsizetype i = childIndex(*parent, p.parts.constLast());
+        if (i < 0 || (onlyWithoutSubKeys && !parent->children.at(i).children.isEmpty()))
+            return false;
+        parent->children.removeAt(i);
+        *changed = true;
+        return true;
+    });
+}
+
 } // namespace
 
 namespace RegistryApi {
@@ -544,42 +566,12 @@ QStringList subKeys(const Key& key)
 
 bool deleteKey(const Key& base, const QString& subKey)
 {
-    if (base.isNull())
-        return false;
-    const Place p = resolve(Key{base.hive, joinPath(base.path, subKey)});
-    if (p.parts.isEmpty())
-        return false;
-    return mutate(p, [&](Node& root, bool* changed) {
-        Node* parent = find(root, p.parts.mid(0, p.parts.size() - 1));
-        if (!parent)
-            return false;
-        const qsizetype i = childIndex(*parent, p.parts.constLast());
-        if (i < 0 || !parent->children.at(i).children.isEmpty())
-            return false;
-        parent->children.removeAt(i);
-        *changed = true;
-        return true;
-    });
+    return removeKey(base, subKey, true);
 }
 
 bool deleteTree(const Key& base, const QString& subKey)
 {
-    if (base.isNull())
-        return false;
-    const Place p = resolve(Key{base.hive, joinPath(base.path, subKey)});
-    if (p.parts.isEmpty())
-        return false;
-    return mutate(p, [&](Node& root, bool* changed) {
-        Node* parent = find(root, p.parts.mid(0, p.parts.size() - 1));
-        if (!parent)
-            return false;
-        const qsizetype i = childIndex(*parent, p.parts.constLast());
-        if (i < 0)
-            return false;
-        parent->children.removeAt(i);
-        *changed = true;
-        return true;
-    });
+    return removeKey(base, subKey, false);
 }
 
 bool loadHive(const QString& mountName, const QString& file)

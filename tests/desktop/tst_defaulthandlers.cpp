@@ -141,9 +141,7 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("tzn"));
         QCoreApplication::setApplicationName(QStringLiteral("Tessa-Rine"));
         TestEnv::isolateApplications();
-        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                              "MATE_DESKTOP_SESSION_ID", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
-            qunsetenv(v);
+        StandIns::genericDesktop();
         // A desktop entry of another file manager, the folders' default
         // before the program takes the role.
         StandIns::writeDesktopEntry(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications"),
