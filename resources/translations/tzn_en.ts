@@ -931,10 +931,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Rename</translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation>Could not rename “%1” to “%2”.</translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation>Create folder</translation>
     </message>
@@ -989,6 +985,14 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Deshacer: copiar</source>
         <translation>Undo: copy</translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation>an item with that name already exists</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
+        <translation>Could not rename “%1” to “%2”: %3.</translation>
     </message>
 </context>
 <context>
@@ -1080,10 +1084,6 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>(vacío)</source>
         <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation>%1 items — %2 sel., %3</translation>
     </message>
     <message>
         <source>Carpeta</source>
@@ -1406,6 +1406,13 @@ Choose another name so as not to lose the original.</translation>
         <source>«%1» no es un nombre válido.</source>
         <translation>“%1” is not a valid name.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln item — %1 sel., %2</numerusform>
+            <numerusform>%Ln items — %1 sel., %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1575,6 +1582,57 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>Ayuda</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln topic found.</numerusform>
+            <numerusform>%Ln topics found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation>Help — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation>Type to go to a term…</translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation>Words or &quot;a phrase in quotes&quot;</translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation>Search the whole manual</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation type="unfinished"></translation>
     </message>
@@ -983,6 +979,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1074,10 +1078,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>(vacío)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1399,6 +1399,13 @@ Elija otro nombre para no perder el original.</source>
         <source>«%1» no es un nombre válido.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1567,6 +1574,57 @@ Elija otro nombre para no perder el original.</source>
     <name>HelpDialog</name>
     <message>
         <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -246,16 +246,16 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message numerus="yes">
         <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln conflicto: corrija el patrón para poder aplicar.</numerusform>
+            <numerusform>%Ln conflictos: corrija el patrón para poder aplicar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Se renombrarán %Ln archivo(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se renombrará %Ln archivo.</numerusform>
+            <numerusform>Se renombrarán %Ln archivos.</numerusform>
         </translation>
     </message>
     <message>
@@ -799,9 +799,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya existe %Ln elemento con el mismo nombre en el destino:</numerusform>
+            <numerusform>Ya existen %Ln elementos con el mismo nombre en el destino:</numerusform>
         </translation>
     </message>
     <message>
@@ -867,9 +867,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo enviar a la papelera %Ln elemento:</numerusform>
+            <numerusform>No se pudo enviar a la papelera %Ln elementos:</numerusform>
         </translation>
     </message>
     <message>
@@ -886,9 +886,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -901,16 +901,16 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Abrir %Ln elemento a la vez?</numerusform>
+            <numerusform>¿Abrir %Ln elementos a la vez?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… y %Ln error(es) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %Ln error más</numerusform>
+            <numerusform>… y %Ln errores más</numerusform>
         </translation>
     </message>
     <message>
@@ -923,10 +923,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -983,6 +979,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1077,10 +1081,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Carpeta</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1090,9 +1090,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1113,9 +1113,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1164,9 +1164,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Renombrar %Ln elementos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Renombrar %Ln elemento…</numerusform>
+            <numerusform>Renombrar %Ln elementos…</numerusform>
         </translation>
     </message>
     <message>
@@ -1399,6 +1399,13 @@ Elija otro nombre para no perder el original.</source>
         <source>«%1» no es un nombre válido.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln elemento — %1 sel., %2</numerusform>
+            <numerusform>%Ln elementos — %1 sel., %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1569,6 +1576,57 @@ Elija otro nombre para no perder el original.</source>
         <source>Ayuda</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln tema encontrado.</numerusform>
+            <numerusform>%Ln temas encontrados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1707,9 +1765,9 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -3185,9 +3243,9 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) en la papelera</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento en la papelera</numerusform>
+            <numerusform>%Ln elementos en la papelera</numerusform>
         </translation>
     </message>
     <message>
@@ -3196,9 +3254,9 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -3211,16 +3269,16 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Vaciar la papelera? Se eliminará definitivamente %Ln elemento.</numerusform>
+            <numerusform>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message>
