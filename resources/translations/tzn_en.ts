@@ -676,6 +676,21 @@ used on disk</translation>
     </message>
 </context>
 <context>
+    <name>DocConverter</name>
+    <message>
+        <source>Hoja1</source>
+        <translation>Sheet1</translation>
+    </message>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation>Slide %1</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
@@ -2092,6 +2107,70 @@ Quit when they finish?</translation>
     <message>
         <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
         <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Seleccione archivos a convertir.</source>
+        <translation>Select files to convert.</translation>
+    </message>
+    <message>
+        <source>Formato no soportado.</source>
+        <translation>Unsupported format.</translation>
+    </message>
+    <message>
+        <source>Formato de salida:</source>
+        <translation>Output format:</translation>
+    </message>
+    <message>
+        <source>Directorio de salida</source>
+        <translation>Output folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln archivo(s) de destino ya existen en la carpeta de salida.
+«Reemplazar» los envía a la papelera.</source>
+        <translation>
+            <numerusform>%Ln target file already exists in the output folder.
+“Replace” sends it to the trash.</numerusform>
+            <numerusform>%Ln target files already exist in the output folder.
+“Replace” sends them to the trash.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Could not send to the trash: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
+        <translation>
+            <numerusform>%Ln file was skipped because it is already in %1 format in that folder.</numerusform>
+            <numerusform>%Ln files were skipped because they are already in %1 format in that folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Convirtiendo %Ln archivo(s)…</source>
+        <translation>
+            <numerusform>Converting %Ln file…</numerusform>
+            <numerusform>Converting %Ln files…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se pudo convertir: %1</source>
+        <translation>Could not convert: %1</translation>
+    </message>
+    <message>
+        <source>Convertidos: %1</source>
+        <translation>Converted: %1</translation>
     </message>
 </context>
 <context>

@@ -675,6 +675,21 @@ ocupado en disco</source>
     </message>
 </context>
 <context>
+    <name>DocConverter</name>
+    <message>
+        <source>Hoja1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
@@ -2097,6 +2112,71 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione archivos a convertir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato no soportado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato de salida:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directorio de salida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln archivo(s) de destino ya existen en la carpeta de salida.
+«Reemplazar» los envía a la papelera.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Convirtiendo %Ln archivo(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se pudo convertir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertidos: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
