@@ -6,11 +6,6 @@
 
 #include "panel/filepanel.h"
 
-// The search window arrives with the search work.
-void MainWindow::onSearch()
-{
-}
-
 // The SSH servers dialog arrives with the SSH dock.
 void MainWindow::onSshServers()
 {

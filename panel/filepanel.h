@@ -137,6 +137,9 @@ public:
     void renameTargets(const QStringList& paths);
     // The properties window of a path (not modal).
     void showPropertiesDialog(const QString& path);
+    // Fills `menu` with the applications that can open `paths`; the main
+    // window lends it to the search results.
+    void buildOpenWithMenu(QMenu* menu, const QStringList& paths);
     // Shows the recent files in the current tab.
     void showRecentes();
 
@@ -161,6 +164,15 @@ public Q_SLOTS:
     void onMiniCut();
     void onMiniCopy();
     void onMiniPaste();
+    // New documents and templates (filepanel_newdocs.cpp). The name asked in
+    // the current folder, or empty when cancelled or refused; an existing
+    // item there stays until the new file replaces it.
+    QString askNewDocumentPath(const QString& suggested, const QString& mustNotBe);
+    void createNewDocument(const NewDocuments::Kind& kind);
+    void createFromTemplate(const QString& templatePath);
+    // Emits fileActivated(path); the MIME type and editor category are not
+    // used.
+    void openNewDocument(const QString& path, const QString& mime, const QString& editorCategory);
 
 Q_SIGNALS:
     void focusGained(FilePanel* self);
@@ -269,14 +281,13 @@ private:
     void buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const QString& path, const QString& workFolder);
 
     // filepanel_commands.cpp: commands of the menus. Those of later work
-    // (open with, terminals, new documents, remote commands,
+    // (open with, terminals, remote commands,
     // administrator mode) are declared with their least behaviour.
     void trashItems(const QStringList& paths);
     void deleteItemsPermanently(const QStringList& paths);
     void extractItems(const QStringList& archives, const QString& folder, bool intoSubfolders);
     void sendByMail(const QStringList& paths);
     void convertItem(const QString& path, const QString& format);
-    void buildOpenWithMenu(QMenu* menu, const QStringList& paths);
     // The application chooser (mode of AppChooserDialog::Mode), not modal.
     void openAppChooser(int mode, const QStringList& files, const QString& folder);
     void compressItems(const QStringList& items, const QString& format, const QString& folder);
@@ -287,8 +298,6 @@ private:
     bool checkNewItemFolder(const QString& folder, const QString& title);
     // Asks a name and makes the empty file exclusively; its path, or empty.
     QString createFileIn(const QString& folder, const QString& title, const QString& suggested);
-    void createNewDocument(const NewDocuments::Kind& kind);
-    void createFromTemplate(const QString& templatePath);
     void openElevatedTerminal(const QString& folder);
     void runElevated(const QStringList& command, const QString& what);
     void openRemoteFile(const QString& remotePath);
