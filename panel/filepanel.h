@@ -89,6 +89,12 @@ public:
     void navigateForward();
     void refreshCurrentTab();
 
+    // Administrator mode: its file commands go through the elevated runner.
+    // It cannot be switched on from this panel (activateRootMode says so);
+    // deactivateRootMode leaves it and hides its banner.
+    void activateRootMode();
+    void deactivateRootMode();
+
     // Views.
     void setViewMode(PanelViewMode mode);
     PanelViewMode currentViewMode() const { return viewMode; }
@@ -382,7 +388,7 @@ private:
     QStandardItemModel* remoteModel = nullptr;
     QString remoteFolder;
     QPointer<ConnectionLogWindow> logWindow;
-    bool rootMode = false; // administrator mode; nothing sets it on this platform
+    bool rootMode = false; // administrator mode; nothing in the program sets it
 
     // True only while showFolderMenu runs.
     bool folderMenuActive = false;
