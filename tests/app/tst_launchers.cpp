@@ -95,7 +95,7 @@ private Q_SLOTS:
     void launchers()
     {
         MainWindow window;
-        FilePanel* panel = window.findChild<FilePanel*>();
+        FilePanel* panel = window.panel(0); // the first file panel, not the FTP dock's
         QVERIFY(panel);
         const QStringList expectedArgs{QStringLiteral("--nombre=it's $(touch x)")};
 
