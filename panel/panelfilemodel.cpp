@@ -185,6 +185,13 @@ void releaseOnPool(std::shared_ptr<T>& data)
     data.reset();
 }
 
+// The folder above `path`; `path` itself for the root.
+QString parentOf(const QString& path)
+{
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
 QFileIconProvider& iconProvider()
 {
     static QFileIconProvider provider;
@@ -254,7 +261,10 @@ PanelFileModel::PanelFileModel(QObject* parent)
     m_relistTimer->setInterval(kRelistDelayMs);
     connect(m_relistTimer, &QTimer::timeout, this, [this] { startListing(true); });
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
-        if (path == m_root)
+        // The folder above tells when the root itself was renamed away (the
+        // watch on a folder reports its removal, not its renaming); the
+        // listing that follows finds it gone.
+        if (path == m_root || (path == parentOf(m_root) && !QFileInfo(m_root).isDir()))
             m_relistTimer->start();
     });
 }
@@ -288,14 +298,14 @@ QModelIndex PanelFileModel::setRootPath(const QString& path)
     }
     beginResetModel();
     if (!m_root.isEmpty())
-        m_watcher->removePath(m_root);
+        m_watcher->removePaths({m_root, parentOf(m_root)});
     m_root = clean;
     dropRows();
     ++m_version;
     m_loaded = false;
     endResetModel();
     if (QFileInfo(m_root).isDir())
-        m_watcher->addPath(m_root);
+        m_watcher->addPaths({m_root, parentOf(m_root)});
     startListing(false);
     return createIndex(0, 0, kRootId);
 }

@@ -8,8 +8,9 @@
 // thread, which froze the panel for seconds on folders of 100,000 entries.
 // Here one folder is listed, stat'ed and sorted on a pool thread; the GUI
 // thread only takes the finished rows in slices of a few thousand per
-// event-loop turn. The folder is watched; changes are listed again in the
-// background and merged row by row, so selections survive.
+// event-loop turn. The folder is watched (and the one above it, which tells
+// when it was renamed away); changes are listed again in the background and
+// merged row by row, so selections survive.
 //
 // Shape: one invisible top-level row stands for the root folder (the index
 // that setRootPath returns and the views take as root); the entries are its
