@@ -28,6 +28,8 @@ packages=(
   python3-olefile qpdf libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
   # documents made and checked by the preview and conversion tests
   python3-openpyxl python3-odf python3-reportlab poppler-utils
+  # drawings, pictures and sounds converted and checked by the conversion tests
+  inkscape python3-pil
 )
 
 missing=()
