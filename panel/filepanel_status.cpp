@@ -122,5 +122,6 @@ void FilePanel::retranslate()
     pathEdit->setPlaceholderText(tr("Ruta…"));
     goAction->setToolTip(tr("Ir"));
     newTabButton->setToolTip(tr("Nueva pestaña (Ctrl+T)"));
+    fileModel->localeChanged();
     updateStatusBar();
 }

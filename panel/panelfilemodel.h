@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
+#include <QLocale>
 #include <QVector>
 
 #include <atomic>
@@ -88,6 +89,9 @@ public:
     QString type(const QModelIndex& index) const;
     QFileInfo fileInfo(const QModelIndex& index) const;
     QIcon fileIcon(const QModelIndex& index) const;
+    // Re-reads the default locale (sizes, dates, type names) after the
+    // interface language changed and tells the views to redraw.
+    void localeChanged();
     // Whether the current root has been listed completely at least once.
     bool isLoaded() const { return m_loaded; }
 
@@ -146,6 +150,8 @@ private:
     mutable QHash<QString, int> m_rowOf; // name -> row, rebuilt lazily
     mutable bool m_rowOfValid = false;
     mutable QHash<QString, QString> m_typeBySuffix;
+    QLocale m_locale;
+    QString m_dateFormat;
     mutable QHash<QString, QIcon> m_iconBySuffix;
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
