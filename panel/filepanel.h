@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "panel/subfolders.h"
+
 class ClipboardManager;
 struct ClipboardInfo;
 class DateGroupIconView;
@@ -223,6 +225,7 @@ private:
     void switchToEditMode();
     void switchToBreadcrumbMode();
     void showSubfolderMenu(const QString& dir, QWidget* anchor);
+    void fillSubfolderMenu(QMenu* menu, const QString& dir, const Subfolders::Listing& listing);
     bool pathBarEvent(QObject* watched, QEvent* event);
 
     // filepanel_status.cpp: status line, tree, hidden entries, texts.

@@ -3,6 +3,7 @@
 // "trash:", missing ones) and what enters the recent-folder list.
 #include "panelaccess.h"
 
+#include "panel/recentpaths.h"
 #include "temptree.h"
 #include "testenv.h"
 
@@ -17,10 +18,19 @@
 class TestPanelNav : public QObject {
     Q_OBJECT
 private:
-    static QStringList recent() { return QSettings().value(QStringLiteral("recent/paths")).toStringList(); }
+    // What is stored, once the writes waiting have been made.
+    static QStringList recent()
+    {
+        RecentPaths::flush();
+        return QSettings().value(QStringLiteral("recent/paths")).toStringList();
+    }
 
 private Q_SLOTS:
-    void init() { QSettings().remove(QStringLiteral("recent/paths")); }
+    void init()
+    {
+        RecentPaths::flush();
+        QSettings().remove(QStringLiteral("recent/paths"));
+    }
 
     void backForwardAndNewBranch()
     {
@@ -198,6 +208,9 @@ private Q_SLOTS:
         QVERIFY(recent().isEmpty());
         p.navigateTo(b);
         p.navigateTo(a);
+        // Kept in memory, written later in one go (here: at once by flush()).
+        QVERIFY(QSettings().value(QStringLiteral("recent/paths")).toStringList().isEmpty());
+        QCOMPARE(RecentPaths::list(), (QStringList{a, b}));
         QCOMPARE(recent(), (QStringList{a, b}));
         p.navigateBack(); // steps do not record
         QCOMPARE(recent(), (QStringList{a, b}));
