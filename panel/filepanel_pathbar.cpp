@@ -113,6 +113,11 @@ void FilePanel::showSubfolderMenu(const QString& dir, QWidget* anchor)
 
 void FilePanel::fillSubfolderMenu(QMenu* menu, const QString& dir, const Subfolders::Listing& listing)
 {
+    // Filled while hidden and shown again in its place: an open menu measures
+    // every entry anew for each one added (500 entries took most of a second).
+    const bool open = menu->isVisible();
+    const QPoint at = menu->pos();
+    menu->hide();
     menu->clear();
     const QIcon folderIcon = QIcon::fromTheme(QStringLiteral("folder"));
     const QString base = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
@@ -127,6 +132,8 @@ void FilePanel::fillSubfolderMenu(QMenu* menu, const QString& dir, const Subfold
             ->setEnabled(false);
     if (listing.names.isEmpty())
         menu->addAction(tr("(vacío)"))->setEnabled(false);
+    if (open)
+        menu->popup(at);
 }
 
 void FilePanel::switchToEditMode()
