@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestEnv::isolateApplications();
+        // Not a first run: that opens the preferences, a modal dialog.
+        QSettings().setValue(QStringLiteral("prefs/firstRunDone"), true);
         StandIns::write(bin(), QStringLiteral("rec-launch"));
         qputenv("PATH", QFile::encodeName(bin()) + ":/usr/bin:/bin");
         // What goes to the desktop's default program is recorded: the real
