@@ -12,6 +12,8 @@ packages=(
   # run and test
   7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib
   xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
+  # desktop entries, MIME defaults and a real terminal for the desktop-integration tests
+  xterm xdg-utils desktop-file-utils
   # a scripted SFTP server for the SFTP tests
   python3-paramiko
   libqt6svg6 qt6-qpa-plugins

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation>Choose application</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation>Choose an application to start a new document in “%1”</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation>Choose an application to open “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Choose an application to open %Ln file</numerusform>
+            <numerusform>Choose an application to open %Ln files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation>Set as the default application for %1 files</translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation>Search for an application…</translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation>Show all installed applications</translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation>Choose another…</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation>Could not open with “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation>Could not make “%1” the default application.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation>“%1” is not a program.</translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -610,6 +660,13 @@ used on disk</translation>
     <message>
         <source>Diapositiva %1</source>
         <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation>Neither pkexec nor sudo was found: this system offers no way to gain administrator rights.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1303,26 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
@@ -1885,6 +1962,14 @@ Quit when they finish?</translation>
     <message>
         <source>Seleccione al menos un archivo.</source>
         <translation>Select at least one file.</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
     </message>
     <message>
         <source>Portapapeles</source>

@@ -1,6 +1,7 @@
 #include "testenv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -64,6 +65,19 @@ QString isolate()
 QString root()
 {
     return rootDir()->path();
+}
+
+QString isolateApplications()
+{
+    const QString data = root() + QStringLiteral("/system/share");
+    const QString config = root() + QStringLiteral("/system/xdg");
+    QDir().mkpath(data + QStringLiteral("/applications"));
+    QDir().mkpath(config);
+    QFile::link(QStringLiteral("/usr/share/mime"), data + QStringLiteral("/mime"));
+    QFile::link(QStringLiteral("/usr/share/icons"), data + QStringLiteral("/icons"));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(config));
+    return data;
 }
 
 QString dataDir()

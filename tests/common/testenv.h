@@ -21,6 +21,13 @@ QString isolate();
 // The root folder made by isolate().
 QString root();
 
+// Points XDG_DATA_DIRS at one folder of the test's own, holding the
+// system's MIME database and icons (linked) and no applications, and
+// XDG_CONFIG_DIRS at an empty one, so that the installed applications and
+// MIME defaults are the test's fixtures alone. Returns the data folder;
+// fixtures go into its "applications" folder.
+QString isolateApplications();
+
 // A folder of recorded fixtures of the running test (tests/<sub>/data).
 QString dataDir();
 
