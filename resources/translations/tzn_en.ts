@@ -1267,6 +1267,72 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Listing %1…</translation>
     </message>
     <message>
+        <source>«%1» ya existe.</source>
+        <translation>“%1” already exists.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation>Could not create “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation>Convert to %1</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation>Target file name:</translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation>The target file is the same as the original.
+Choose another name so as not to lose the original.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation>“%1” is not a valid name.</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
+    <message>
         <source>archivo</source>
         <translation>archive</translation>
     </message>
@@ -1301,10 +1367,6 @@ Replace it? The current file will be moved to the trash.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Sin aplicaciones disponibles</source>
         <translation>No applications available</translation>
     </message>
@@ -1323,68 +1385,6 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Con otra aplicación…</source>
         <translation>With another application…</translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation>New folder</translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation>create the folder</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation>New text file</translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation>new.txt</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation>New empty file</translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation>create the file</translation>
-    </message>
-    <message>
-        <source>«%1» ya existe.</source>
-        <translation>“%1” already exists.</translation>
-    </message>
-    <message>
-        <source>No se pudo crear «%1»: %2</source>
-        <translation>Could not create “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Convertir a %1</source>
-        <translation>Convert to %1</translation>
-    </message>
-    <message>
-        <source>Nombre del archivo destino:</source>
-        <translation>Target file name:</translation>
-    </message>
-    <message>
-        <source>Conversión</source>
-        <translation>Conversion</translation>
-    </message>
-    <message>
-        <source>El archivo destino es el mismo que el original.
-Elija otro nombre para no perder el original.</source>
-        <translation>The target file is the same as the original.
-Choose another name so as not to lose the original.</translation>
-    </message>
-    <message>
-        <source>La carpeta «%1» no existe.</source>
-        <translation>The folder “%1” does not exist.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un nombre válido.</source>
-        <translation>“%1” is not a valid name.</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1555,57 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>Ayuda</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln topic found.</numerusform>
+            <numerusform>%Ln topics found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation>Help — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation>Type to go to a term…</translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation>Words or &quot;a phrase in quotes&quot;</translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation>Search the whole manual</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1964,14 +2015,6 @@ Quit when they finish?</translation>
         <translation>Select at least one file.</translation>
     </message>
     <message>
-        <source>Ejecutar</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation>Run “%1”?</translation>
-    </message>
-    <message>
         <source>Portapapeles</source>
         <translation>Clipboard</translation>
     </message>
@@ -1982,6 +2025,14 @@ Quit when they finish?</translation>
     <message>
         <source>No existe: %1</source>
         <translation>Does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
     </message>
 </context>
 <context>

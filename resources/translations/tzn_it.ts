@@ -1262,6 +1262,71 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>«%1» ya existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>archivo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1295,10 +1360,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sin aplicaciones disponibles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1316,67 +1377,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Con otra aplicación…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1» ya existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo crear «%1»: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convertir a %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre del archivo destino:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversión</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El archivo destino es el mismo que el original.
-Elija otro nombre para no perder el original.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La carpeta «%1» no existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1» no es un nombre válido.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1547,6 +1547,57 @@ Elija otro nombre para no perder el original.</source>
     <name>HelpDialog</name>
     <message>
         <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1955,14 +2006,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ejecutar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Portapapeles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1972,6 +2015,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
