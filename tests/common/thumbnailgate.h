@@ -36,9 +36,13 @@ public:
         return m_fd >= 0;
     }
     // Lets the reader go on: it reads something that is no picture, draws
-    // the file and stores the drawing in place of the FIFO.
+    // the file and stores the drawing where the FIFO was. The FIFO goes
+    // first, so that no later reader can block on it without a writer.
     void release()
     {
+        struct stat st;
+        if (::lstat(QFile::encodeName(m_path).constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+            ::unlink(QFile::encodeName(m_path).constData());
         if (m_fd >= 0) {
             const ssize_t n = ::write(m_fd, "no", 2);
             Q_UNUSED(n);

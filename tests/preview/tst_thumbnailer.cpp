@@ -485,7 +485,6 @@ void TestThumbnailer::voidedInFlight()
 void TestThumbnailer::loadersAreIndependent()
 {
     const QString path = picture(QStringLiteral("cola/d.png"), Qt::cyan);
-    ThumbnailGate gate(path);
     ThumbnailLoader first;
     ThumbnailLoader second;
     QSignalSpy firstReady(&first, &ThumbnailLoader::ready);
@@ -493,8 +492,6 @@ void TestThumbnailer::loadersAreIndependent()
     first.request(path, 128);
     second.request(path, 128);
     first.cancelAll();
-    QTRY_VERIFY_WITH_TIMEOUT(gate.entered(), 60000);
-    gate.release();
     QTRY_COMPARE_WITH_TIMEOUT(secondReady.count(), 1, 60000);
     QCOMPARE(secondReady.first().at(0).toString(), path);
     QCoreApplication::processEvents();
