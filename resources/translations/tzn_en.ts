@@ -911,10 +911,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Rename</translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation>Could not rename “%1” to “%2”.</translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation>Create folder</translation>
     </message>
@@ -969,6 +965,14 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Deshacer: copiar</source>
         <translation>Undo: copy</translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation>an item with that name already exists</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
+        <translation>Could not rename “%1” to “%2”: %3.</translation>
     </message>
 </context>
 <context>
@@ -1060,10 +1064,6 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>(vacío)</source>
         <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation>%1 items — %2 sel., %3</translation>
     </message>
     <message>
         <source>Carpeta</source>
@@ -1267,72 +1267,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Listing %1…</translation>
     </message>
     <message>
-        <source>«%1» ya existe.</source>
-        <translation>“%1” already exists.</translation>
-    </message>
-    <message>
-        <source>No se pudo crear «%1»: %2</source>
-        <translation>Could not create “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Convertir a %1</source>
-        <translation>Convert to %1</translation>
-    </message>
-    <message>
-        <source>Nombre del archivo destino:</source>
-        <translation>Target file name:</translation>
-    </message>
-    <message>
-        <source>Conversión</source>
-        <translation>Conversion</translation>
-    </message>
-    <message>
-        <source>El archivo destino es el mismo que el original.
-Elija otro nombre para no perder el original.</source>
-        <translation>The target file is the same as the original.
-Choose another name so as not to lose the original.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>La carpeta «%1» no existe.</source>
-        <translation>The folder “%1” does not exist.</translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation>New folder</translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation>create the folder</translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation>create the file</translation>
-    </message>
-    <message>
-        <source>«%1» no es un nombre válido.</source>
-        <translation>“%1” is not a valid name.</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation>New text file</translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation>new.txt</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation>New empty file</translation>
-    </message>
-    <message>
         <source>archivo</source>
         <translation>archive</translation>
     </message>
@@ -1365,6 +1299,79 @@ Choose another name so as not to lose the original.</translation>
 %1</source>
         <translation>Could not create the archive:
 %1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe.</source>
+        <translation>“%1” already exists.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation>Could not create “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation>Convert to %1</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation>Target file name:</translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation>The target file is the same as the original.
+Choose another name so as not to lose the original.</translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation>“%1” is not a valid name.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln item — %1 sel., %2</numerusform>
+            <numerusform>%Ln items — %1 sel., %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sin aplicaciones disponibles</source>

@@ -246,16 +246,16 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message numerus="yes">
         <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln conflicto: corrija el patrón para poder aplicar.</numerusform>
+            <numerusform>%Ln conflictos: corrija el patrón para poder aplicar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Se renombrarán %Ln archivo(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se renombrará %Ln archivo.</numerusform>
+            <numerusform>Se renombrarán %Ln archivos.</numerusform>
         </translation>
     </message>
     <message>
@@ -779,9 +779,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya existe %Ln elemento con el mismo nombre en el destino:</numerusform>
+            <numerusform>Ya existen %Ln elementos con el mismo nombre en el destino:</numerusform>
         </translation>
     </message>
     <message>
@@ -847,9 +847,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo enviar a la papelera %Ln elemento:</numerusform>
+            <numerusform>No se pudo enviar a la papelera %Ln elementos:</numerusform>
         </translation>
     </message>
     <message>
@@ -866,9 +866,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -881,16 +881,16 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Abrir %Ln elemento a la vez?</numerusform>
+            <numerusform>¿Abrir %Ln elementos a la vez?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… y %Ln error(es) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %Ln error más</numerusform>
+            <numerusform>… y %Ln errores más</numerusform>
         </translation>
     </message>
     <message>
@@ -903,10 +903,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -963,6 +959,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1057,10 +1061,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Carpeta</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1070,9 +1070,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1093,9 +1093,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1144,9 +1144,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Renombrar %Ln elementos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Renombrar %Ln elemento…</numerusform>
+            <numerusform>Renombrar %Ln elementos…</numerusform>
         </translation>
     </message>
     <message>
@@ -1262,71 +1262,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>«%1» ya existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo crear «%1»: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convertir a %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre del archivo destino:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversión</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El archivo destino es el mismo que el original.
-Elija otro nombre para no perder el original.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La carpeta «%1» no existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1» no es un nombre válido.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>archivo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1358,6 +1293,78 @@ Elija otro nombre para no perder el original.</source>
         <source>No se pudo crear el archivo comprimido:
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» ya existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln elemento — %1 sel., %2</numerusform>
+            <numerusform>%Ln elementos — %1 sel., %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sin aplicaciones disponibles</source>
@@ -1738,9 +1745,9 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -3188,9 +3195,9 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) en la papelera</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento en la papelera</numerusform>
+            <numerusform>%Ln elementos en la papelera</numerusform>
         </translation>
     </message>
     <message>
@@ -3199,9 +3206,9 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -3214,16 +3221,16 @@ Sin vista previa para este formato.</source>
     </message>
     <message numerus="yes">
         <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Vaciar la papelera? Se eliminará definitivamente %Ln elemento.</numerusform>
+            <numerusform>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message>

@@ -897,10 +897,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation type="unfinished"></translation>
     </message>
@@ -954,6 +950,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,10 +1049,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>(vacío)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1250,71 +1250,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>«%1» ya existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo crear «%1»: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convertir a %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre del archivo destino:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversión</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El archivo destino es el mismo que el original.
-Elija otro nombre para no perder el original.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La carpeta «%1» no existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1» no es un nombre válido.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>archivo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1346,6 +1281,77 @@ Elija otro nombre para no perder el original.</source>
         <source>No se pudo crear el archivo comprimido:
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» ya existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Sin aplicaciones disponibles</source>
