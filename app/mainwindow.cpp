@@ -107,6 +107,9 @@ void MainWindow::buildPanels()
         connect(p, &FilePanel::previewRequested, this, &MainWindow::onPreviewRequested);
         connect(p, &FilePanel::pasteRequested, this, &MainWindow::onPanelPasteRequested);
         connect(p, &FilePanel::sshFilesDropped, this, &MainWindow::downloadFromSsh);
+        connect(p, &FilePanel::convertRequested, this, [this](const QString& input, const QString& output) {
+            runConversions({{input, output}});
+        });
         connect(p, &FilePanel::filesDropped, this,
                 [this](const QStringList& sources, const QString& targetDir, Qt::DropAction action) {
                     if (action == Qt::MoveAction)

@@ -656,6 +656,21 @@ used on disk</translation>
     </message>
 </context>
 <context>
+    <name>DocConverter</name>
+    <message>
+        <source>Hoja1</source>
+        <translation>Sheet1</translation>
+    </message>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation>Slide %1</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
@@ -1267,6 +1282,72 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Listing %1…</translation>
     </message>
     <message>
+        <source>«%1» ya existe.</source>
+        <translation>“%1” already exists.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation>Could not create “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation>Convert to %1</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation>Target file name:</translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation>The target file is the same as the original.
+Choose another name so as not to lose the original.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
+        <translation>“%1” is not a valid name.</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
+    <message>
         <source>archivo</source>
         <translation>archive</translation>
     </message>
@@ -1301,79 +1382,6 @@ Replace it? The current file will be moved to the trash.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation>New folder</translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation>create the folder</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation>New text file</translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation>new.txt</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation>New empty file</translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation>create the file</translation>
-    </message>
-    <message>
-        <source>«%1» ya existe.</source>
-        <translation>“%1” already exists.</translation>
-    </message>
-    <message>
-        <source>No se pudo crear «%1»: %2</source>
-        <translation>Could not create “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Convertir a %1</source>
-        <translation>Convert to %1</translation>
-    </message>
-    <message>
-        <source>Nombre del archivo destino:</source>
-        <translation>Target file name:</translation>
-    </message>
-    <message>
-        <source>Conversión</source>
-        <translation>Conversion</translation>
-    </message>
-    <message>
-        <source>El archivo destino es el mismo que el original.
-Elija otro nombre para no perder el original.</source>
-        <translation>The target file is the same as the original.
-Choose another name so as not to lose the original.</translation>
-    </message>
-    <message>
-        <source>La carpeta «%1» no existe.</source>
-        <translation>The folder “%1” does not exist.</translation>
-    </message>
-    <message>
-        <source>«%1» no es un nombre válido.</source>
-        <translation>“%1” is not a valid name.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln elemento(s) — %1 sel., %2</source>
-        <translation>
-            <numerusform>%Ln item — %1 sel., %2</numerusform>
-            <numerusform>%Ln items — %1 sel., %2</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Sin aplicaciones disponibles</source>
         <translation>No applications available</translation>
     </message>
@@ -1392,6 +1400,13 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>Con otra aplicación…</source>
         <translation>With another application…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln item — %1 sel., %2</numerusform>
+            <numerusform>%Ln items — %1 sel., %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2043,70 @@ Quit when they finish?</translation>
     <message>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
         <translation>The clipboard holds nothing that can be saved as a file.</translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Seleccione archivos a convertir.</source>
+        <translation>Select files to convert.</translation>
+    </message>
+    <message>
+        <source>Formato no soportado.</source>
+        <translation>Unsupported format.</translation>
+    </message>
+    <message>
+        <source>Formato de salida:</source>
+        <translation>Output format:</translation>
+    </message>
+    <message>
+        <source>Directorio de salida</source>
+        <translation>Output folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln archivo(s) de destino ya existen en la carpeta de salida.
+«Reemplazar» los envía a la papelera.</source>
+        <translation>
+            <numerusform>%Ln target file already exists in the output folder.
+“Replace” sends it to the trash.</numerusform>
+            <numerusform>%Ln target files already exist in the output folder.
+“Replace” sends them to the trash.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Could not send to the trash: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
+        <translation>
+            <numerusform>%Ln file was skipped because it is already in %1 format in that folder.</numerusform>
+            <numerusform>%Ln files were skipped because they are already in %1 format in that folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Convirtiendo %Ln archivo(s)…</source>
+        <translation>
+            <numerusform>Converting %Ln file…</numerusform>
+            <numerusform>Converting %Ln files…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se pudo convertir: %1</source>
+        <translation>Could not convert: %1</translation>
+    </message>
+    <message>
+        <source>Convertidos: %1</source>
+        <translation>Converted: %1</translation>
     </message>
     <message>
         <source>No existe: %1</source>

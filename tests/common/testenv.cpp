@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <cstdlib>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -101,6 +103,23 @@ void withFileSizeLimit(qint64 bytes, const std::function<void()>& fn)
     fn();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
+}
+
+Frozen::Frozen(const QString& path)
+    : path(path)
+{
+    if (isRoot())
+        ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    else
+        ok = ::chmod(QFile::encodeName(path).constData(), 0500) == 0;
+}
+
+Frozen::~Frozen()
+{
+    if (isRoot())
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    else
+        ::chmod(QFile::encodeName(path).constData(), 0700);
 }
 
 } // namespace TestEnv

@@ -39,6 +39,20 @@ bool isRoot();
 // it fail, as on a full disk); the limit is lifted afterwards.
 void withFileSizeLimit(qint64 bytes, const std::function<void()>& fn);
 
+// Makes a folder refuse new and removed entries while it lives, also for
+// root: the immutable flag, or a read-only mode for an ordinary user.
+class Frozen {
+public:
+    explicit Frozen(const QString& path);
+    ~Frozen();
+    Frozen(const Frozen&) = delete;
+    Frozen& operator=(const Frozen&) = delete;
+    bool ok = false;
+
+private:
+    QString path;
+};
+
 } // namespace TestEnv
 
 #define TZN_TEST_MAIN(TestObject)                                             \

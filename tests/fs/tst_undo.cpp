@@ -39,32 +39,9 @@ QString trashFiles()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
 }
 
-// Makes a folder refuse new and removed entries, also for root: the
-// immutable flag, or a read-only mode for an ordinary user.
-class Frozen {
-public:
-    explicit Frozen(const QString& path)
-        : path(path)
-    {
-        if (TestEnv::isRoot())
-            ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-        else
-            ok = ::chmod(QFile::encodeName(path).constData(), 0500) == 0;
-    }
-    ~Frozen()
-    {
-        if (TestEnv::isRoot())
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
-        else
-            ::chmod(QFile::encodeName(path).constData(), 0700);
-    }
-    bool ok = false;
-
-private:
-    QString path;
-};
-
 } // namespace
+
+using TestEnv::Frozen;
 
 class TestUndo : public QObject {
     Q_OBJECT

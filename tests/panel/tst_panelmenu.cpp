@@ -183,6 +183,7 @@ private Q_SLOTS:
             "Eliminar definitivamente [Shift+Del]",
             "Renombrar",
             "—",
+            "Convertir formato… ▸ [PDF | HTML | MD]",
             "Comprimir ▸ [ZIP | TAR.GZ | TAR.BZ2 | TAR.XZ]",
             "—",
             "Enviar ▸ [Por correo electrónico…]",

@@ -7,9 +7,13 @@
 //   4 a PDF file for PdfText; 5 the XML of a slide for PptxSlides;
 //   7 an ODF content.xml, a NUL byte, then styles.xml, drawn as slides by
 //     OdpSlides from a package made of them and two pictures;
+//   8 RTF and 9 CSV for the document converter's readers;
 //   anything else: a package held in memory, walked by parseCentralDir.
+// Packages (0), ODF content (2) and worksheets (3) also go through the
+// document converter's readers.
 // Crashes and sanitizer reports are findings; so is an output beyond the
 // budget its reader promises.
+#include "convert/docconverter.h"
 #include "convert/tznzipwriter.h"
 #include "preview/docreader.h"
 #include "preview/odpslides.h"
@@ -51,6 +55,18 @@ void checkSheet(const QString& html)
 {
     if (html.size() > XlsxHtml::kMaxChars + kSlack)
         finding("sheet page beyond its budget", html.size());
+}
+
+// The converter's readers keep a sheet within a million cells.
+constexpr qint64 kMaxConverterCells = 1000000 + 16384;
+
+void checkContent(const DocConverter::DocContent& c)
+{
+    qint64 cells = c.rows.size();
+    for (const QStringList& row : c.rows)
+        cells += row.size();
+    if (cells > kMaxConverterCells)
+        finding("converter sheet beyond its cell budget", cells);
 }
 
 QMap<QString, QImage> samplePictures()
@@ -120,6 +136,12 @@ void readPackage(const QByteArray& file)
     checkDoc(DocReader::fromOdfXml(zip.fileData(QStringLiteral("content.xml"))));
     checkSheet(XlsxHtml::toHtml(zip.fileData(QStringLiteral("xl/sharedStrings.xml")),
                                 zip.fileData(QStringLiteral("xl/worksheets/sheet1.xml"))));
+    checkContent(DocConverter::readDocx(g_package));
+    checkContent(DocConverter::readOdt(g_package));
+    checkContent(DocConverter::readXlsx(g_package));
+    checkContent(DocConverter::readOds(g_package));
+    checkContent(DocConverter::readPptx(g_package));
+    checkContent(DocConverter::readVsdx(g_package));
     const auto [cx, cy] = PptxSlides::slideSizeEmu(zip);
     if (cx <= 0 || cy <= 0)
         finding("slide size not positive", cx);
@@ -158,10 +180,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
         checkDoc(DocReader::fromOdfXml(rest));
+        checkContent(DocConverter::readOdsXml(rest));
         break;
     case 3: {
         const int cut = rest.indexOf('\0');
         checkSheet(cut < 0 ? XlsxHtml::toHtml(QByteArray(), rest) : XlsxHtml::toHtml(rest.left(cut), rest.mid(cut + 1)));
+        checkContent(cut < 0 ? DocConverter::readXlsxXml(rest, QByteArray())
+                             : DocConverter::readXlsxXml(rest.mid(cut + 1), rest.left(cut)));
         break;
     }
     case 4:
@@ -173,6 +198,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 7:
         readOdpParts(rest);
+        break;
+    case 8:
+        DocConverter::readRtfData(rest);
+        break;
+    case 9:
+        checkContent(DocConverter::readCsvData(rest));
         break;
     default: {
         QStringList names;

@@ -123,6 +123,13 @@ for name, compress in (('plain.pdf', 0), ('flate.pdf', 1)):
     pb = io.BytesIO(); c = canvas.Canvas(pb, pageCompression=compress)
     c.drawString(72, 720, 'Hola (mundo) \\ café'); c.showPage(); c.save()
     seed(name, 4, pb.getvalue())
+seed('rtf', 8, b'{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\*\\gen x}Hola \\u8364? \\\'e9\\par{\\header h}\\tab fin\\\'')
+seed('csv', 9, b'a,"b, ""c""",d\r\n"uno\ndos",x\n\n\xef\xbb\xbfz\n')
+b = io.BytesIO()
+with zipfile.ZipFile(b, 'w') as z:
+    z.writestr('visio/pages/page1.xml', '<PageContents><Shape><Text>Caja <cp/>uno</Text></Shape></PageContents>')
+    z.writestr('visio/pages/page2.xml', '<PageContents><Text>Otra</Text></PageContents>')
+seed('vsdx', 0, b.getvalue())
 seed('tiny.pdf', 4, b'%PDF-1.4\n1 0 obj\n<< >>\nstream\nBT [(a) 120 (b)] TJ <FEFF0041> Tj (x\\101) Tj ET\nendstream\nendobj\n')
 PY
 echo "seeds in $out: $(ls "$out" | wc -l)"
