@@ -480,15 +480,35 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
 <context>
     <name>DefaultHandlers</name>
     <message>
-        <source>Explorador de archivos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se pudo abrir el registro del usuario.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir con Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar con Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestor de archivos de hasta cuatro paneles, con FTP y SFTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo cambiar la aplicación predeterminada del escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en el registro del usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil %1: no se pudo devolver «%2».</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1325,71 +1345,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>«%1» ya existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo crear «%1»: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convertir a %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre del archivo destino:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversión</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>El archivo destino es el mismo que el original.
-Elija otro nombre para no perder el original.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La carpeta «%1» no existe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1» no es un nombre válido.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>archivo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1423,6 +1378,10 @@ Elija otro nombre para no perder el original.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sin aplicaciones disponibles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1440,6 +1399,67 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message>
         <source>Con otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» ya existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo destino es el mismo que el original.
+Elija otro nombre para no perder el original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta «%1» no existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un nombre válido.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -2104,11 +2124,55 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Portapapeles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2183,18 +2247,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Convertidos: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No existe: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ejecutar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2556,10 +2608,6 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>Usar Tessarine como programa predeterminado para</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abrir las aplicaciones predeterminadas de Windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
