@@ -1340,54 +1340,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Sin aplicaciones disponibles</source>
-        <translation>No applications available</translation>
-    </message>
-    <message>
-        <source>Otra aplicación…</source>
-        <translation>Other application…</translation>
-    </message>
-    <message>
-        <source>Aplicación por defecto (xdg-open)</source>
-        <translation>Default application (xdg-open)</translation>
-    </message>
-    <message>
-        <source>No se encontró ningún emulador de terminal.</source>
-        <translation>No terminal emulator was found.</translation>
-    </message>
-    <message>
-        <source>Con otra aplicación…</source>
-        <translation>With another application…</translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation>New folder</translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation>create the folder</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation>New text file</translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation>new.txt</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation>New empty file</translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation>create the file</translation>
-    </message>
-    <message>
         <source>«%1» ya existe.</source>
         <translation>“%1” already exists.</translation>
     </message>
@@ -1418,8 +1370,56 @@ Choose another name so as not to lose the original.</translation>
         <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
         <source>«%1» no es un nombre válido.</source>
         <translation>“%1” is not a valid name.</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) — %1 sel., %2</source>
@@ -2073,14 +2073,6 @@ Quit when they finish?</translation>
         <translation>Select at least one file.</translation>
     </message>
     <message>
-        <source>Ejecutar</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation>Run “%1”?</translation>
-    </message>
-    <message>
         <source>Portapapeles</source>
         <translation>Clipboard</translation>
     </message>
@@ -2093,36 +2085,12 @@ Quit when they finish?</translation>
         <translation>Does not exist: %1</translation>
     </message>
     <message>
-        <source>Gestor de archivos predeterminado</source>
-        <translation>Default file manager</translation>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
     </message>
     <message>
-        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
-        <translation>Do you want Tessarine to be your default file manager?</translation>
-    </message>
-    <message>
-        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
-        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
-    </message>
-    <message>
-        <source>No volver a preguntar</source>
-        <translation>Do not ask again</translation>
-    </message>
-    <message>
-        <source>No se pudo completar el cambio.</source>
-        <translation>The change could not be completed.</translation>
-    </message>
-    <message>
-        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
-        <translation>Tessarine is now your default file manager.</translation>
-    </message>
-    <message>
-        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
-    </message>
-    <message>
-        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
-        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -2187,6 +2155,38 @@ Quit when they finish?</translation>
     <message>
         <source>Convertidos: %1</source>
         <translation>Converted: %1</translation>
+    </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation>Default file manager</translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation>Do you want Tessarine to be your default file manager?</translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation>The change could not be completed.</translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation>Tessarine is now your default file manager.</translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3035,285 @@ No preview for this format.</translation>
     <message>
         <source>Está cambiando la extensión de «%1» a «%2». El contenido del archivo no cambia, y puede dejar de abrirse con el programa que le corresponde.</source>
         <translation>You are changing the extension from “%1” to “%2”. The file’s contents do not change, and it may no longer open with the program it belongs to.</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation>The search folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation>Invalid regular expression in the name: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation>Invalid regular expression in the contents: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation>Invalid regular expression in the metadata: %1</translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation>Invalid extension list: %1</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation>The minimum size is larger than the maximum.</translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation>The start date is later than the end date.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Find files</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Search criteria</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Name (wildcards):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Extensions:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Contents:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Metadata:</translation>
+    </message>
+    <message>
+        <source>Directorio:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>One or more extensions separated by commas, with wildcards if needed. They add to the name filter.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Text inside the file...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Author, title, camera, artist...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Searches what the file says about itself: author and title of documents and PDFs, camera and date of photos, artist and album of music. Ignores letter case.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>between</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Search in subfolders</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Include hidden files</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Include folders</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Also shows the folders whose name matches. Does not apply when searching by contents, size, extension or metadata.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Use regular expressions (name, contents and metadata)</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>El tamaño debe ser un número entero de bytes: %1</source>
+        <translation>The size must be a whole number of bytes: %1</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Searching... %Ln found</numerusform>
+            <numerusform>Searching... %Ln found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>La búsqueda falló tras %Ln resultado(s).</source>
+        <translation>
+            <numerusform>The search failed after %Ln result.</numerusform>
+            <numerusform>The search failed after %Ln results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Stopped: %Ln result.</numerusform>
+            <numerusform>Stopped: %Ln results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln result found.</numerusform>
+            <numerusform>%Ln results found.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No se pudieron leer %Ln carpeta(s).</source>
+        <translation>
+            <numerusform>%Ln folder could not be read.</numerusform>
+            <numerusform>%Ln folders could not be read.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seleccionar directorio</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir con</source>
+        <translation>Open with</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copy path</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Copy name</translation>
+    </message>
+    <message>
+        <source>Enviar a la papelera</source>
+        <translation>Move to trash</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renombrar %Ln elementos…</source>
+        <translation>
+            <numerusform>Rename %Ln item…</numerusform>
+            <numerusform>Rename %Ln items…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>¿Enviar a la papelera «%1»?</source>
+        <translation>Move “%1” to the trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Enviar a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Move %Ln item to the trash?</numerusform>
+            <numerusform>Move %Ln items to the trash?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ya existe «%1» en esa carpeta. Elija otro nombre.</source>
+        <translation>“%1” already exists in that folder. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
