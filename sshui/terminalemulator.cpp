@@ -328,6 +328,17 @@ void TerminalEmulator::resize(int rows, int cols)
     m_rows = rows;
     m_cols = cols;
     vterm_set_size(m_terminal, rows, cols);
+    // libvterm 0.1.4 moves the cursor above the screen when fewer rows push
+    // lines into the scrollback while there is content below the cursor;
+    // the next output would then be written outside its buffers. Put the
+    // cursor back on the screen.
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(m_terminal), &pos);
+    if (pos.row < 0 || pos.row >= rows || pos.col < 0 || pos.col >= cols) {
+        const QByteArray home = QByteArray("\x1b[") + QByteArray::number(qBound(0, pos.row, rows - 1) + 1) + ';'
+            + QByteArray::number(qBound(0, pos.col, cols - 1) + 1) + 'H';
+        vterm_input_write(m_terminal, home.constData(), size_t(home.size()));
+    }
     vterm_screen_flush_damage(m_screen);
     Q_EMIT changed();
 }

@@ -268,6 +268,33 @@ private Q_SLOTS:
         QCOMPARE(e.lineText(5), QString());
     }
 
+    // Fewer rows with content below the cursor push lines into the
+    // scrollback; the cursor stays on the screen and the next output lands
+    // there (libvterm 0.1.4 left it above the screen and wrote outside its
+    // buffers).
+    void shrinkingKeepsTheCursorOnScreen_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::newRow("one row fewer") << 29 << 80;
+        QTest::newRow("much smaller") << 2 << 8;
+    }
+
+    void shrinkingKeepsTheCursorOnScreen()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        TerminalEmulator e(30, 80);
+        e.feed("\x1b[30;1Hbottom\x1b[1;5H");
+        e.resize(rows, cols);
+        QVERIFY(e.scrollbackLines() > 0);
+        const QPoint cursor = e.cursor();
+        QVERIFY(cursor.y() >= 0 && cursor.y() < rows);
+        QVERIFY(cursor.x() >= 0 && cursor.x() < cols);
+        e.feed("Z");
+        QCOMPARE(e.cell(cursor.y(), cursor.x()).text, QStringLiteral("Z"));
+    }
+
     void eraseSavedLines_data()
     {
         QTest::addColumn<QList<QByteArray>>("chunks");

@@ -28,7 +28,10 @@ void check(const TerminalEmulator& e)
         finding("grid below its limits");
     const QPoint c = e.cursor();
     if (c.x() < 0 || c.y() < 0 || c.x() > e.cols() || c.y() >= e.rows())
+    {
+        std::fprintf(stderr, "cursor %d,%d on %d x %d\n", c.x(), c.y(), e.cols(), e.rows());
         finding("cursor outside the grid");
+    }
 }
 
 void readAll(const TerminalEmulator& e)

@@ -21,7 +21,7 @@ sys.stdout.buffer.write(bytes(out))
 '
 }
 
-ls --color=always -la /usr/bin | head -300 | wrap > "$out/ls-color"
+ls --color=always -la /usr/bin | sed -n '1,300p' | wrap > "$out/ls-color"
 seq 1 400 | sed 's/$/\r/' | wrap > "$out/seq"
 printf '\033[?1049h\033[H\033[2J\033[1;24r\033[7mstatus\033[0m\033[10;5Hx\033[?1049l' | wrap > "$out/altscreen"
 printf '\033]2;title \xe2\x82\xac\a\033]0;other\033\\' | wrap > "$out/titles"
