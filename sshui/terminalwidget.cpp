@@ -468,7 +468,16 @@ void TerminalWidget::clearScrollback()
 
 void TerminalWidget::showNotice(const QString& text)
 {
-    m_emulator.feed(QByteArray("\r\n\x1b[2m") + text.toUtf8() + QByteArray("\x1b[0m\r\n"));
+    // A notice may quote a server's words: no control character of it
+    // reaches the terminal.
+    QString shown;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0x20 && u != 0x7F && !(u >= 0x80 && u <= 0x9F))
+            shown += c;
+    }
+    // libvterm 0.1.4 ignores faint (2): the grey of colour 8 shows it dimmed.
+    m_emulator.feed(QByteArray("\r\n\x1b[2;90m") + shown.toUtf8() + QByteArray("\x1b[0m\r\n"));
 }
 
 void TerminalWidget::contextMenuEvent(QContextMenuEvent* e)

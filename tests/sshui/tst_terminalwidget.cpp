@@ -304,9 +304,15 @@ private Q_SLOTS:
         QCOMPARE(w.verticalScrollBar()->maximum(), 0);
 
         w.showNotice(QStringLiteral("La sesión terminó"));
-        const QPoint cursor = w.emulator().cursor();
+        QPoint cursor = w.emulator().cursor();
         QCOMPARE(cursor.x(), 0);
         QCOMPARE(w.emulator().lineText(cursor.y() - 1), QStringLiteral("La sesión terminó"));
+        // Dim, and nothing in the text acts as a control sequence.
+        QVERIFY(w.emulator().cell(cursor.y() - 1, 0).fg != w.emulator().defaultForeground());
+        w.showNotice(QStringLiteral("a\x1b[2Jb\x1b]2;x\x07" "c"));
+        cursor = w.emulator().cursor();
+        QCOMPARE(w.emulator().lineText(cursor.y() - 1), QStringLiteral("a[2Jb]2;xc"));
+        QCOMPARE(w.emulator().title(), QString());
     }
 
     void contextMenuEntries()
