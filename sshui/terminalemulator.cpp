@@ -14,8 +14,9 @@ constexpr int kMinRows = 2;
 constexpr int kMinCols = 8;
 constexpr int kCellSize = int(sizeof(VTermScreenCell));
 constexpr uint32_t kWideRightHalf = 0xFFFFFFFFu;
-// The host's request to erase the saved lines; libvterm 0.1.4 swallows it.
-const QByteArray kEraseSavedLines("\x1b[3J");
+// Control sequences held back longer than these are passed on as they are.
+constexpr qsizetype kMaxHeldSequence = 256;
+constexpr qsizetype kMaxHeldString = 65536;
 
 VTermColor rgbColor(const QColor& c)
 {
@@ -233,36 +234,157 @@ void TerminalEmulator::feed(const QByteArray& bytes)
         write(data);
 }
 
-// Writes to libvterm, emptying the scrollback where the host asks to erase
-// the saved lines (also when the request was split between two feeds),
-// in its place among the other output.
+// Writes to libvterm. A control sequence is held back until it is complete
+// and then written whole, so that one split between two feeds (output comes
+// as the network delivers it) arrives as one: libvterm 0.1.4 loses a
+// string sequence such as a title that it receives in two writes. Two
+// sequences are handled here:
+// - CSI 3 J (erase the saved lines), which libvterm 0.1.4 swallows: the
+//   scrollback is emptied at that point of the output;
+// - CSI Ps b (repeat the preceding character), on which libvterm 0.1.4
+//   loops for ever when no character of width above 0 was printed before
+//   it (a lone combining or zero-width character at the start of a line
+//   is enough): the character left of the cursor is repeated here, or
+//   nothing.
 void TerminalEmulator::write(const QByteArray& data)
 {
-    const QByteArray seen = m_eraseTail + data;
-    const qsizetype offset = m_eraseTail.size();
-    qsizetype written = 0;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = seen.indexOf(kEraseSavedLines, from);
-        if (at < 0)
+    qsizetype runStart = 0;
+    auto passRun = [&](qsizetype end) {
+        if (end > runStart)
+            vterm_input_write(m_terminal, data.constData() + runStart, size_t(end - runStart));
+        runStart = end;
+    };
+    auto passHeld = [&] {
+        if (!m_held.isEmpty())
+            vterm_input_write(m_terminal, m_held.constData(), size_t(m_held.size()));
+        m_held.clear();
+        m_scan = Ground;
+    };
+    // C0 controls other than ESC, CAN and SUB take effect inside a sequence.
+    auto carriedOut = [](uchar byte) { return byte < 0x20 && byte != 0x1B && byte != 0x18 && byte != 0x1A; };
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const auto byte = uchar(data.at(i));
+        if (m_scan == Ground) {
+            if (byte == 0x1B) {
+                passRun(i);
+                runStart = i + 1;
+                m_held = QByteArray(1, char(byte));
+                m_scan = Escape;
+            }
+            continue;
+        }
+        runStart = i + 1;
+        switch (m_scan) {
+        case Escape:
+            if (byte == '[' && m_held.size() == 1) {
+                m_held.append(char(byte));
+                m_scan = Csi;
+                m_csiPlain = true;
+            } else if (m_held.size() == 1
+                       && (byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X')) {
+                m_held.append(char(byte));
+                m_scan = String;
+            } else if (byte >= 0x20 && byte <= 0x2F) {
+                m_held.append(char(byte)); // an intermediate byte
+            } else if (carriedOut(byte)) {
+                vterm_input_write(m_terminal, data.constData() + i, 1);
+            } else if (byte == 0x1B) {
+                passHeld();
+                m_held = QByteArray(1, char(byte));
+                m_scan = Escape;
+            } else {
+                m_held.append(char(byte));
+                passHeld();
+            }
             break;
-        const qsizetype end = at + kEraseSavedLines.size() - offset; // in `data`
-        vterm_input_write(m_terminal, data.constData() + written, size_t(end - written));
-        written = end;
-        TerminalCallbacks::sbclear(this);
-        from = at + kEraseSavedLines.size();
-    }
-    if (written < data.size())
-        vterm_input_write(m_terminal, data.constData() + written, size_t(data.size() - written));
-    // Keep the longest end of the output that starts the request.
-    m_eraseTail.clear();
-    for (qsizetype n = qMin<qsizetype>(kEraseSavedLines.size() - 1, seen.size() - from); n > 0; --n) {
-        if (seen.endsWith(kEraseSavedLines.left(n))) {
-            m_eraseTail = kEraseSavedLines.left(n);
+        case Csi:
+            if (byte >= 0x30 && byte <= 0x3F) {
+                if (byte >= 0x3C)
+                    m_csiPlain = false; // a private marker
+                m_held.append(char(byte));
+            } else if (byte >= 0x20 && byte <= 0x2F) {
+                m_csiPlain = false; // an intermediate byte
+                m_held.append(char(byte));
+            } else if (byte >= 0x40 && byte <= 0x7E) {
+                const QByteArray params = m_held.mid(2);
+                if (byte == 'b' && m_csiPlain) {
+                    m_held.clear();
+                    m_scan = Ground;
+                    repeatPrevious(params);
+                } else {
+                    m_held.append(char(byte));
+                    passHeld();
+                    if (byte == 'J' && m_csiPlain && params == "3")
+                        TerminalCallbacks::sbclear(this);
+                }
+            } else if (carriedOut(byte)) {
+                vterm_input_write(m_terminal, data.constData() + i, 1);
+            } else if (byte == 0x1B) {
+                passHeld();
+                m_held = QByteArray(1, char(byte));
+                m_scan = Escape;
+            } else {
+                m_held.append(char(byte)); // DEL, CAN, SUB or a character: libvterm decides
+                if (byte != 0x7F)
+                    passHeld();
+            }
+            break;
+        case String:
+            m_held.append(char(byte));
+            if (byte == 0x07 || byte == 0x18 || byte == 0x1A)
+                passHeld();
+            else if (byte == 0x1B)
+                m_scan = StringEscape;
+            break;
+        case StringEscape:
+            if (byte == '\\') {
+                m_held.append(char(byte));
+                passHeld();
+            } else {
+                // The string ends without its terminator; the ESC starts
+                // the next sequence.
+                m_held.chop(1);
+                passHeld();
+                m_held = QByteArray(1, '\x1b');
+                m_scan = Escape;
+                --i;
+            }
+            break;
+        default:
             break;
         }
+        if (m_scan != Ground && m_held.size() > (m_scan == Csi ? kMaxHeldSequence : kMaxHeldString))
+            passHeld();
     }
+    if (m_scan == Ground)
+        passRun(data.size());
     vterm_screen_flush_damage(m_screen);
+}
+
+void TerminalEmulator::repeatPrevious(const QByteArray& params)
+{
+    const int count = qMax(1, params.split(';').constFirst().toInt());
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(m_terminal), &pos);
+    int col = pos.col - 1;
+    VTermScreenCell cell;
+    if (col < 0 || !vterm_screen_get_cell(m_screen, VTermPos{pos.row, col}, &cell))
+        return;
+    if (cell.chars[0] == kWideRightHalf && (--col < 0 || !vterm_screen_get_cell(m_screen, VTermPos{pos.row, col}, &cell)))
+        return;
+    if (cell.chars[0] == 0 || cell.chars[0] == kWideRightHalf || cell.width < 1)
+        return;
+    QString glyph;
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+        const char32_t code = cell.chars[i];
+        glyph += QString::fromUcs4(&code, 1);
+    }
+    // Like the sequence itself, never past the end of the row.
+    const int times = qMin(count, (m_cols - pos.col) / int(cell.width));
+    if (times <= 0)
+        return;
+    const QByteArray bytes = glyph.toUtf8().repeated(times);
+    vterm_input_write(m_terminal, bytes.constData(), size_t(bytes.size()));
 }
 
 void TerminalEmulator::key(int key, Qt::KeyboardModifiers modifiers, const QString& text)

@@ -85,6 +85,7 @@ Q_SIGNALS:
 
 private:
     void write(const QByteArray& data);
+    void repeatPrevious(const QByteArray& params);
     Cell defaultCell() const;
 
     VTerm* m_terminal = nullptr;
@@ -96,7 +97,11 @@ private:
     QList<QByteArray> m_scrollback; // oldest first; each libvterm's cell records
     QByteArray m_titleBuffer;
     QByteArray m_pendingUtf8;
-    QByteArray m_eraseTail; // the start of an erase-saved-lines sequence seen last
+    // The control sequence being received (see write()).
+    enum Scan { Ground, Escape, Csi, String, StringEscape };
+    Scan m_scan = Ground;
+    bool m_csiPlain = true; // no private marker and no intermediate byte so far
+    QByteArray m_held;
     QPoint m_cursor;
     bool m_cursorVisible = true;
     bool m_altScreen = false;

@@ -324,6 +324,64 @@ private Q_SLOTS:
         QCOMPARE(e.scrollbackLines(), 4);
     }
 
+    // Repeat the preceding character: done here, never the endless loop of
+    // libvterm 0.1.4 when nothing of width above 0 was printed before.
+    void repeatPreceding_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("three more") << QList<QByteArray>{"a\x1b[3b"} << QStringLiteral("aaaa");
+        QTest::newRow("default count") << QList<QByteArray>{"x\x1b[b"} << QStringLiteral("xx");
+        QTest::newRow("zero counts as one") << QList<QByteArray>{"x\x1b[0b"} << QStringLiteral("xx");
+        QTest::newRow("wide character") << QList<QByteArray>{"\xE6\xBC\xA2\x1b[2b"}
+                                        << QString::fromUtf8("\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2");
+        QTest::newRow("never past the row") << QList<QByteArray>{"ab\x1b[99999b"} << QStringLiteral("a") + QString(9, QLatin1Char('b'));
+        QTest::newRow("split between feeds") << QList<QByteArray>{"q\x1b[", "2", "b"} << QStringLiteral("qqq");
+        QTest::newRow("nothing before") << QList<QByteArray>{"\x1b[b"} << QString();
+        QTest::newRow("zero-width character before") << QList<QByteArray>{"\xE2\x80\x8B\x1b[5b"} << QString();
+        QTest::newRow("combining character before") << QList<QByteArray>{"\xCC\x81\x1b[b"} << QString();
+        QTest::newRow("control inside the sequence") << QList<QByteArray>{"\xE2\x80\x8B\x1b[1\rb"} << QString();
+        QTest::newRow("private marker passed on") << QList<QByteArray>{"\xE2\x80\x8B\x1b[?5b"} << QString();
+    }
+
+    void repeatPreceding()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QString, line);
+        TerminalEmulator e(4, 10);
+        for (const QByteArray& chunk : chunks)
+            e.feed(chunk);
+        QCOMPARE(e.lineText(0).remove(QChar(0x200B)).remove(QChar(0x301)), line);
+        e.feed("ok");
+        QVERIFY(e.lineText(0).endsWith(QLatin1String("ok")) || e.lineText(1).endsWith(QLatin1String("ok")));
+    }
+
+    // A title split between feeds (as the network delivers it) still
+    // arrives whole; libvterm 0.1.4 would lose it.
+    void titleSplitBetweenFeeds_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::newRow("in the text") << QList<QByteArray>{"\x1b]2;spl", "it\x07"};
+        QTest::newRow("after ESC ]") << QList<QByteArray>{"\x1b]", "2;split\x07"};
+        QTest::newRow("string terminator split") << QList<QByteArray>{"\x1b]2;split\x1b", "\\"};
+        QTest::newRow("byte by byte") << QList<QByteArray>{"\x1b", "]", "2", ";", "s", "p", "l", "i", "t", "\x07"};
+    }
+
+    void titleSplitBetweenFeeds()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        TerminalEmulator e(4, 20);
+        QSignalSpy titles(&e, &TerminalEmulator::titleChanged);
+        for (const QByteArray& chunk : chunks)
+            e.feed(chunk);
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(e.title(), QStringLiteral("split"));
+        // An unterminated string ends at the next escape sequence.
+        e.feed("\x1b]2;lost\x1b[31mR");
+        QCOMPARE(e.lineText(0), QStringLiteral("R"));
+        QCOMPARE(e.cell(0, 0).fg, QColor(224, 0, 0));
+    }
+
     void titlesAndModes()
     {
         TerminalEmulator e(24, 80);
