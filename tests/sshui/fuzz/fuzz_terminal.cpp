@@ -34,13 +34,23 @@ void check(const TerminalEmulator& e)
     }
 }
 
+void readRow(const TerminalEmulator& e, int row)
+{
+    (void)e.lineText(row);
+    for (int col = -1; col <= e.cols() + 1; ++col)
+        (void)e.cell(row, col);
+}
+
+// The screen, the newest and the oldest saved lines and one step beyond
+// each end (reading all 10000 saved lines every time would only slow the
+// search down).
 void readAll(const TerminalEmulator& e)
 {
-    for (int row = -e.scrollbackLines() - 1; row <= e.rows(); ++row) {
-        (void)e.lineText(row);
-        for (int col = -1; col <= e.cols() + 1; ++col)
-            (void)e.cell(row, col);
-    }
+    const int saved = e.scrollbackLines();
+    for (int row = -qMin(saved, 64) - 1; row <= e.rows(); ++row)
+        readRow(e, row);
+    for (int row = -saved - 1; row < qMin(-saved + 8, 0); ++row)
+        readRow(e, row);
 }
 
 const int kKeys[] = {Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_Return,
@@ -70,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     auto next = [&]() -> int { return i < size ? data[i++] : 0; };
     int operations = 0;
+    int reads = 0;
     while (i < size && ++operations < 4096) {
         const int op = data[i++];
         if (op < 0xF0) {
@@ -96,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (op == 0xF3) {
             e.focusChanged(next() & 1);
         } else if (op == 0xF4) {
-            readAll(e);
+            if (++reads <= 16) // reading is the slow part; a few times suffice
+                readAll(e);
         } else {
             const QByteArray c = take(6);
             if (c.size() == 6)
