@@ -5,6 +5,7 @@
 #include "app/desktopentry.h"
 #include "app/filetreeview.h"
 #include "app/startuppaths.h"
+#include "desktop/desktopapps.h"
 #include "fs/fileopsui.h"
 #include "help/helpdialog.h"
 #include "panel/filepanel.h"
@@ -18,6 +19,9 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -103,6 +107,9 @@ void MainWindow::buildPanels()
         connect(p, &FilePanel::previewRequested, this, &MainWindow::onPreviewRequested);
         connect(p, &FilePanel::pasteRequested, this, &MainWindow::onPanelPasteRequested);
         connect(p, &FilePanel::sshFilesDropped, this, &MainWindow::downloadFromSsh);
+        connect(p, &FilePanel::convertRequested, this, [this](const QString& input, const QString& output) {
+            runConversions({{input, output}});
+        });
         connect(p, &FilePanel::filesDropped, this,
                 [this](const QStringList& sources, const QString& targetDir, Qt::DropAction action) {
                     if (action == Qt::MoveAction)
@@ -193,6 +200,42 @@ void MainWindow::followSelection()
         m_preview->clear();
 }
 
+namespace {
+
+enum class Launch { Started, Cancelled, NotStarted };
+
+// Starts the program of a launcher file (".desktop"), detached, with no
+// working folder of its own. Launchers outside the application folders
+// (downloads, archives, removable disks) show their command first and run
+// only when the user says so.
+Launch launchDesktopFile(QWidget* parent, const QString& path)
+{
+    const QStringList command = DesktopApps::launcherCommand(path);
+    if (command.isEmpty())
+        return Launch::NotStarted;
+    if (!DesktopApps::inApplicationDir(path)) {
+        QMessageBox box(QMessageBox::Question, MainWindow::tr("Ejecutar"),
+                        MainWindow::tr("¿Ejecutar «%1»?").arg(QFileInfo(path).fileName()), QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QStringList lines;
+        for (const QString& word : command)
+            lines << word.toHtmlEscaped();
+        // One word per line, never wrapped inside a word.
+        box.setInformativeText(QStringLiteral("<p style=\"white-space:pre\"><tt>") + lines.join(QStringLiteral("<br>"))
+                               + QStringLiteral("</tt></p>"));
+        QPushButton* run = box.addButton(MainWindow::tr("Ejecutar"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(MainWindow::tr("Cancelar"), QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() != run)
+            return Launch::Cancelled;
+    }
+    return QProcess::startDetached(command.constFirst(), command.mid(1)) ? Launch::Started : Launch::NotStarted;
+}
+
+} // namespace
+
 void MainWindow::onFileActivated(const QString& filePath)
 {
     if (filePath.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
@@ -207,6 +250,13 @@ void MainWindow::onFileActivated(const QString& filePath)
             else
                 QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
             return;
+        }
+        // A launcher from a remote panel is never started.
+        const auto* panel = qobject_cast<const FilePanel*>(sender());
+        if (!panel || !panel->isRemote()) {
+            const Launch launched = launchDesktopFile(this, filePath);
+            if (launched != Launch::NotStarted)
+                return;
         }
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));

@@ -11,6 +11,7 @@
 #include "app/instancechannel.h"
 #include "app/layoutmanager.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -96,7 +97,12 @@ public:
     void onConnectFtp();
     void onSshServers();
     void onPasteAsFile();
+    // Conversions (mainwindow_convert.cpp). runConversions() converts the
+    // (source, target) pairs one after another on the conversion pool and
+    // returns at once; the result comes in the status line or an error list.
     void onConvertFiles();
+    void runConversions(const QList<std::pair<QString, QString>>& pairs);
+    int runningConversions() const { return m_runningConversions; }
     FilePanel* currentRemotePanel() const;
 
     // Interface language, preferences and appearance.
@@ -135,6 +141,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // `trashed` maps targets the command sent to the trash to their places
+    // there: a failed conversion brings its target back.
+    void runConversions(const QList<std::pair<QString, QString>>& pairs, const QHash<QString, QString>& trashed);
     // The folders of `paths`; the others are named in the status line.
     QStringList existingFolders(const QStringList& paths);
     void buildPanels();

@@ -195,10 +195,20 @@ void MainWindow::onPanelPasteRequested(const QString& targetDir)
     }
     if (paths.isEmpty())
         return;
-    if (data->data(QLatin1String(kCopiedFilesType)).startsWith("cut"))
-        FileOps::moveInteractive(this, paths, targetDir);
-    else
+    const QByteArray list = data->data(QLatin1String(kCopiedFilesType));
+    if (!list.startsWith("cut")) {
         FileOps::copyInteractive(this, paths, targetDir);
+        return;
+    }
+    // A cut list moves once: when its items have moved, the clipboard no
+    // longer offers it, so a second paste does nothing instead of failing.
+    // Anything copied to the clipboard meanwhile stays.
+    FileOps::moveInteractive(this, paths, targetDir, [list](const FileOps::TransferResult& result) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QMimeData* now = clipboard->mimeData(QClipboard::Clipboard);
+        if (!result.done.isEmpty() && now && now->data(QLatin1String(kCopiedFilesType)) == list)
+            clipboard->clear(QClipboard::Clipboard);
+    });
 }
 
 // Hands SSH items to the SSH panel that produced them. No SSH panel can be

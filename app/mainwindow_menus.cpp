@@ -382,7 +382,8 @@ void MainWindow::retranslateUi()
 
     if (m_treeDock)
         m_treeDock->setWindowTitle(tr("Árbol"));
-    if (m_preview)
+    // A preview that shows a file keeps its own title ("Vista previa — name").
+    if (m_preview && m_preview->currentFile().isEmpty())
         m_preview->setWindowTitle(tr("Vista previa — Ombrelune Tessarine"));
     if (m_ftpDock)
         m_ftpDock->setWindowTitle(tr("Conexión remota FTP"));

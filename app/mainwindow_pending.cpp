@@ -30,8 +30,3 @@ FilePanel* MainWindow::currentRemotePanel() const
 void MainWindow::onSshServers()
 {
 }
-
-// Conversions arrive with the conversion front end.
-void MainWindow::onConvertFiles()
-{
-}

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The tree dock's width when none, or no number, is stored.
+constexpr int kTreeDockWidth = 220;
+
 const QStringList& kSupported()
 {
     static const QStringList codes = {
@@ -97,7 +100,9 @@ void MainWindow::restoreSettings()
         treeMode = 1;
     m_layout.mode = mode;
     m_layout.treeMode = treeMode;
-    m_treeDockWidth = settings.value(QStringLiteral("treeDock/width"), 220).toInt();
+    m_treeDockWidth = settings.value(QStringLiteral("treeDock/width"), kTreeDockWidth).toInt(&ok);
+    if (!ok)
+        m_treeDockWidth = kTreeDockWidth;
 
     const QString language = startLanguage(settings.value(QStringLiteral("language")).toString());
     applyLanguage(language);

@@ -762,7 +762,7 @@ bool renameItem(const QString& from, const QString& to, QString* error)
 {
     const int err = exists(to) ? EEXIST : renameNoReplace(from, to);
     if (error)
-        *error = err ? errnoText(err) : QString();
+        *error = err == EEXIST ? tr("ya existe un elemento con ese nombre") : err ? errnoText(err) : QString();
     return err == 0;
 }
 

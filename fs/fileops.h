@@ -142,7 +142,9 @@ bool removeRecursively(const QString& path, QStringList& errors);
 bool moveItem(const QString& source, const QString& target, QStringList& errors,
               OpContext* context = nullptr);
 // Renames without copying and without ever replacing an item at `to`, also
-// one that appears meanwhile; `error` (may be null) gets the reason.
+// one that appears meanwhile; `error` (may be null) gets the reason, to
+// follow a colon: "ya existe un elemento con ese nombre" when the name is
+// taken, else the system's text.
 bool renameItem(const QString& from, const QString& to, QString* error = nullptr);
 // Brings an item back from the trash to a free former path.
 bool restoreFromTrash(const QString& pathInTrash, const QString& formerPath);

@@ -250,7 +250,8 @@ void refreshProgress(QProgressDialog* dlg, OpContext* ctx)
 
 // Starts one copy or move job on the pool and returns at once; the outcome
 // becomes one undo entry and its errors one window when it is handed back.
-void runTransferAsync(QWidget* parent, const QList<Transfer>& transfers, bool move)
+void runTransferAsync(QWidget* parent, const QList<Transfer>& transfers, bool move,
+                      const TransferDone& whenDone = TransferDone())
 {
     const QString title = move ? tr("Mover") : tr("Copiar");
     auto ctx = std::make_shared<OpContext>();
@@ -276,7 +277,7 @@ void runTransferAsync(QWidget* parent, const QList<Transfer>& transfers, bool mo
     QPointer<QWidget> owner(parent);
     QPointer<QProgressDialog> window(dlg);
     QObject::connect(watcher, &QFutureWatcher<TransferResult>::finished, watcher,
-                     [watcher, ctx, transfers, move, owner, window, title]() {
+                     [watcher, ctx, transfers, move, owner, window, title, whenDone]() {
                          const TransferResult result = watcher->result();
                          watcher->deleteLater();
                          jobs().contexts.removeOne(ctx);
@@ -287,6 +288,8 @@ void runTransferAsync(QWidget* parent, const QList<Transfer>& transfers, bool mo
                          else
                              UndoManager::instance().pushCopyDone(transfers, result);
                          showErrors(owner.data(), title, result.errors);
+                         if (whenDone)
+                             whenDone(result);
                      });
     const QList<Transfer> own = transfers;
     watcher->setFuture(QtConcurrent::run(&jobs().pool, [own, move, ctx]() {
@@ -315,13 +318,13 @@ void copyInteractive(QWidget* parent, const QStringList& paths, const QString& f
         runTransferAsync(parent, *plan, false);
 }
 
-void moveInteractive(QWidget* parent, const QStringList& paths, const QString& folder)
+void moveInteractive(QWidget* parent, const QStringList& paths, const QString& folder, const TransferDone& whenDone)
 {
     const QStringList rest = withoutMountPoints(parent, tr("Mover"), paths);
     if (rest.isEmpty())
         return;
     if (const auto plan = planTransfer(parent, rest, folder, true))
-        runTransferAsync(parent, *plan, true);
+        runTransferAsync(parent, *plan, true, whenDone);
 }
 
 bool askOverwrite(QWidget* parent, const QString& path)

@@ -19,8 +19,12 @@ void installUndoRunners();
 
 // Copy or move `paths` into `folder` after the checks and one conflict
 // question; runs on the file-operation pool and reports its own errors.
+// `whenDone` (may be empty) runs on the GUI thread once the job has been
+// handed back, with its result; never for a request that started no job.
+using TransferDone = std::function<void(const TransferResult& result)>;
 void copyInteractive(QWidget* parent, const QStringList& paths, const QString& folder);
-void moveInteractive(QWidget* parent, const QStringList& paths, const QString& folder);
+void moveInteractive(QWidget* parent, const QStringList& paths, const QString& folder,
+                     const TransferDone& whenDone = TransferDone());
 
 // The answer to the one conflict question of a copy or move request; it
 // applies to every name clash of that request.

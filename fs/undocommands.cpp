@@ -59,10 +59,11 @@ void RenameCommand::redo()
 
 void RenameCommand::apply(const QString& from, const QString& to)
 {
-    if (FileOps::renameItem(from, to))
+    QString why;
+    if (FileOps::renameItem(from, to, &why))
         return;
-    FileOps::reportErrors(FileOps::tr("Renombrar"), {FileOps::tr("No se pudo renombrar «%1» a «%2».")
-                                                         .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName())});
+    FileOps::reportErrors(FileOps::tr("Renombrar"), {FileOps::tr("No se pudo renombrar «%1» a «%2»: %3.")
+                                                         .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName(), why)});
     setObsolete(true);
 }
 

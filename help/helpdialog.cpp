@@ -1,15 +1,25 @@
+// Reaching the help window (F1, "Ayuda" buttons, the page of a widget) and
+// moving between its pages.
 #include "help/helpdialog.h"
 
-#include <QPushButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
 #include <QVariant>
-#include <QWidget>
+
+QPointer<HelpDialog> HelpDialog::s_instance;
 
 namespace {
+
+const QString kIntro = QStringLiteral("intro");
 
 // F1 without modifiers anywhere in the application opens the page of the
 // widget with the focus; F1 is taken before any shortcut bound to it.
@@ -51,16 +61,23 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::LanguageChange)
-            static_cast<QAbstractButton*>(watched)->setText(QCoreApplication::translate("HelpDialog", "Ayuda"));
+            static_cast<QAbstractButton*>(watched)->setText(HelpDialog::tr("Ayuda"));
         return false;
     }
 };
 
+// Moves a window under another parent where it stays a window of its own,
+// at the same place.
+void reparent(QWidget* window, QWidget* parent)
+{
+    const QRect geometry = window->geometry();
+    window->setParent(parent, window->windowFlags());
+    window->setGeometry(geometry);
+}
+
 } // namespace
 
-namespace HelpDialog {
-
-void installContextHelp()
+void HelpDialog::installContextHelp()
 {
     static bool done = false;
     if (done || !QCoreApplication::instance())
@@ -70,24 +87,65 @@ void installContextHelp()
     done = true;
 }
 
-// The manual and its window come with the help work; until then there is
-// no page to show.
-void showTopic(QWidget*, const QString&)
+void HelpDialog::showTopic(QWidget* caller, const QString& id)
 {
+    QWidget* candidate = QApplication::activeModalWidget();
+    if (!candidate && caller)
+        candidate = caller->window();
+    HelpDialog* help = s_instance;
+    if (help && candidate == help)
+        candidate = help->parentWidget();
+
+    if (help) {
+        if (candidate && candidate != help->parentWidget())
+            reparent(help, candidate);
+    } else {
+        help = new HelpDialog(candidate);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        s_instance = help;
+    }
+
+    // A dialog that takes the window hands it back to its own parent window
+    // when it finishes, or the window would go with the dialog. The dialog
+    // is the connection's context, so the hand-back serves every later
+    // help window too.
+    auto* dialog = qobject_cast<QDialog*>(candidate);
+    if (dialog && !dialog->property("tznHelpReturns").toBool()) {
+        dialog->setProperty("tznHelpReturns", true);
+        QPointer<QWidget> home = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+        connect(dialog, &QDialog::finished, dialog, [dialog, home] {
+            HelpDialog* window = s_instance;
+            if (!window || !home || window->parentWidget() != dialog)
+                return;
+            const bool visible = window->isVisible();
+            reparent(window, home);
+            if (visible)
+                window->show();
+        });
+    }
+
+    QString page = id;
+    if (page.isEmpty())
+        page = help->m_currentId;
+    if (page.isEmpty())
+        page = kIntro;
+    help->openTopic(page, {});
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
-void addHelpButton(QDialogButtonBox* box, QWidget* dialog)
+void HelpDialog::addHelpButton(QDialogButtonBox* box, QWidget* dialog)
 {
     if (!box || !dialog)
         return;
-    QAbstractButton* button = box->addButton(QDialogButtonBox::Help);
-    button->setText(QCoreApplication::translate("HelpDialog", "Ayuda"));
+    QPushButton* button = box->addButton(QDialogButtonBox::Help);
+    button->setText(tr("Ayuda"));
     new HelpButtonTitle(button);
-    QObject::connect(box, &QDialogButtonBox::helpRequested, dialog,
-                     [dialog] { showTopic(dialog, topicFor(dialog)); });
+    connect(box, &QDialogButtonBox::helpRequested, dialog, [dialog] { showTopic(dialog, topicFor(dialog)); });
 }
 
-QString topicFor(const QWidget* widget)
+QString HelpDialog::topicFor(const QWidget* widget)
 {
     const QHash<QString, QString>& map = contextTopics();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -103,7 +161,7 @@ QString topicFor(const QWidget* widget)
     return QString();
 }
 
-const QHash<QString, QString>& contextTopics()
+const QHash<QString, QString>& HelpDialog::contextTopics()
 {
     static const QHash<QString, QString> map = {
         {QStringLiteral("MainWindow"), QStringLiteral("window")},
@@ -133,4 +191,69 @@ const QHash<QString, QString>& contextTopics()
     return map;
 }
 
-} // namespace HelpDialog
+void HelpDialog::openTopic(const QString& id, const QStringList& terms)
+{
+    goTo(m_topicsById.contains(id) ? id : kIntro, terms, true);
+}
+
+void HelpDialog::goTo(const QString& id, const QStringList& terms, bool record)
+{
+    const auto topic = m_topicsById.constFind(id);
+    if (topic == m_topicsById.constEnd())
+        return;
+    if (record) {
+        m_history.erase(m_history.begin() + (m_historyIndex + 1), m_history.end());
+        if (m_history.isEmpty() || m_history.last() != id)
+            m_history.append(id);
+        m_historyIndex = int(m_history.size()) - 1;
+    }
+    m_currentId = id;
+    render(*topic, terms);
+
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == id) {
+            m_contents->setCurrentItem(*it);
+            break;
+        }
+    }
+    updateNav();
+}
+
+void HelpDialog::updateNav()
+{
+    m_backButton->setEnabled(m_historyIndex > 0);
+    m_forwardButton->setEnabled(m_historyIndex + 1 < m_history.size());
+}
+
+void HelpDialog::back()
+{
+    if (m_historyIndex <= 0)
+        return;
+    --m_historyIndex;
+    goTo(m_history.at(m_historyIndex), {}, false);
+}
+
+void HelpDialog::forward()
+{
+    if (m_historyIndex + 1 >= m_history.size())
+        return;
+    ++m_historyIndex;
+    goTo(m_history.at(m_historyIndex), {}, false);
+}
+
+// Web and mail addresses go to the desktop; anything else names a page of
+// the manual by its file name, wherever the link puts it.
+void HelpDialog::openLink(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QString path = url.path(QUrl::FullyDecoded);
+    if (path.endsWith(QLatin1String(".md")))
+        path.chop(3);
+    const QString id = path.mid(path.lastIndexOf(u'/') + 1);
+    if (m_topicsById.contains(id))
+        goTo(id, {}, true);
+}

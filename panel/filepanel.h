@@ -260,6 +260,8 @@ private:
     void sendByMail(const QStringList& paths);
     void convertItem(const QString& path, const QString& format);
     void buildOpenWithMenu(QMenu* menu, const QStringList& paths);
+    // The application chooser (mode of AppChooserDialog::Mode), not modal.
+    void openAppChooser(int mode, const QStringList& files, const QString& folder);
     void compressItems(const QStringList& items, const QString& format, const QString& folder);
     void createFolderIn(const QString& folder);
     void createTextFileIn(const QString& folder);

@@ -1,15 +1,17 @@
 // FilePanel: the commands the context menus run on items.
 //
 // Trashing, permanent deletion, renaming, compression, properties, disk
-// usage, new folders and files, saving the clipboard and the conversion
-// entry work now. The others belong to later work and are declared here with
-// their least behaviour (they do nothing yet): open-with, the administrator
-// terminal, new documents, the remote commands and administrator mode.
+// usage, new folders and files, saving the clipboard, the conversion entry,
+// open-with and the administrator terminal work now. The others belong to
+// later work and are declared here with their least behaviour (they do
+// nothing yet): new documents, the remote commands and administrator mode.
 #include "panel/filepanel.h"
 
 #include "archive/compress.h"
 #include "archive/extractui.h"
 #include "convert/newdocuments.h"
+#include "desktop/appchooserdialog.h"
+#include "desktop/desktopapps.h"
 #include "diskusage/diskusagewindow.h"
 #include "fs/fileopsui.h"
 #include "fs/undomanager.h"
@@ -27,13 +29,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -307,13 +313,76 @@ void FilePanel::saveClipboardAsFile(ClipboardManager* manager, const ClipboardIn
         refreshCurrentTab();
 }
 
-// Later work: declared with their least behaviour.
-
 void FilePanel::buildOpenWithMenu(QMenu* menu, const QStringList& paths)
 {
-    Q_UNUSED(menu);
-    Q_UNUSED(paths);
+    if (paths.isEmpty())
+        return;
+    const QString mime = QMimeDatabase().mimeTypeForFile(paths.constFirst()).name();
+    const QString folder = currentTab >= 0 && currentTab < tabs.size() ? tabs.at(currentTab).path : QString();
+    const QList<DesktopApp> apps = DesktopApps::forMime(mime, true);
+    for (const DesktopApp& app : apps) {
+        QIcon icon;
+        if (!app.icon.isEmpty())
+            icon = QDir::isAbsolutePath(app.icon) ? QIcon(app.icon) : QIcon::fromTheme(app.icon);
+        QString text = app.name;
+        QAction* a = menu->addAction(icon, text.replace(QLatin1Char('&'), QLatin1String("&&")));
+        connect(a, &QAction::triggered, this, [app, paths, folder] { DesktopApps::launch(app, paths, folder); });
+    }
+    if (apps.isEmpty())
+        menu->addAction(tr("Sin aplicaciones disponibles"))->setEnabled(false);
+    menu->addSeparator();
+    QAction* other = menu->addAction(themeIcon(QStringLiteral("system-run"), QString()), tr("Otra aplicación…"));
+    connect(other, &QAction::triggered, this,
+            [this, paths, folder] { openAppChooser(int(AppChooserDialog::Mode::OpenFiles), paths, folder); });
+    QAction* byDefault = menu->addAction(QIcon::fromTheme(QStringLiteral("document-open")),
+                                         tr("Aplicación por defecto (xdg-open)"));
+    connect(byDefault, &QAction::triggered, this, [paths] {
+        for (const QString& path : paths)
+            QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    });
 }
+
+void FilePanel::openAppChooser(int mode, const QStringList& files, const QString& folder)
+{
+    // Window-modal and deleted on close: the panel may go while it is open.
+    auto* dialog = new AppChooserDialog(AppChooserDialog::Mode(mode), files, folder, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+// A terminal whose command is pkexec (else sudo) starting root's shell in
+// the folder; the folder reaches env as one argument, never as shell text.
+void FilePanel::openElevatedTerminal(const QString& folder)
+{
+    const QStringList terminal = DesktopApps::preferredTerminal();
+    if (terminal.isEmpty()) {
+        QMessageBox::warning(this, tr("Abrir terminal como administrador"),
+                             tr("No se encontró ningún emulador de terminal."));
+        return;
+    }
+    QStringList elevate{QStandardPaths::findExecutable(QStringLiteral("pkexec"))};
+    if (elevate.constFirst().isEmpty())
+        elevate = QStringList{QStandardPaths::findExecutable(QStringLiteral("sudo")), QStringLiteral("--")};
+    if (elevate.constFirst().isEmpty()) {
+        QMessageBox::warning(this, tr("Abrir terminal como administrador"),
+                             QCoreApplication::translate("ElevatedRunner", "No se encontró pkexec ni sudo: este sistema no "
+                                                                           "ofrece forma de elevar privilegios."));
+        return;
+    }
+    QString shell;
+    if (const passwd* root = ::getpwuid(0); root && root->pw_shell && *root->pw_shell)
+        shell = QFile::decodeName(root->pw_shell);
+    if (shell.isEmpty())
+        shell = QStringLiteral("/bin/sh");
+    QString env = QStandardPaths::findExecutable(QStringLiteral("env"));
+    if (env.isEmpty())
+        env = QStringLiteral("/usr/bin/env");
+    const QStringList arguments = terminal.mid(1) + elevate
+        + QStringList{env, QStringLiteral("-C"), folder, shell};
+    QProcess::startDetached(terminal.constFirst(), arguments, folder);
+}
+
+// Later work: declared with their least behaviour.
 
 void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
 {
@@ -323,11 +392,6 @@ void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
 void FilePanel::createFromTemplate(const QString& templatePath)
 {
     Q_UNUSED(templatePath);
-}
-
-void FilePanel::openElevatedTerminal(const QString& folder)
-{
-    Q_UNUSED(folder);
 }
 
 // Administrator mode never starts on this platform, so nothing reaches this.

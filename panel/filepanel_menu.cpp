@@ -9,6 +9,8 @@
 #include "archive/compress.h"
 #include "convert/fileconverter.h"
 #include "convert/newdocuments.h"
+#include "desktop/appchooserdialog.h"
+#include "desktop/desktopapps.h"
 #include "fs/fileops.h"
 #include "fs/vfsbackend.h"
 #include "panel/panelfilemodel.h"
@@ -23,9 +25,11 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QProcess>
 #include <QTreeView>
 
 namespace {
@@ -46,11 +50,15 @@ void setClipboardText(const QString& text)
     QApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
-// Opens a shell in `folder`. The terminal launching fills this in; until
-// then the entry does nothing.
-void launchTerminalAt(const QString& folder)
+// Opens a terminal with its shell in `folder` (the working folder; no
+// argument carries it). False when no terminal emulator is installed.
+bool launchTerminalAt(const QString& folder)
 {
-    Q_UNUSED(folder);
+    const QStringList terminal = DesktopApps::preferredTerminal();
+    if (terminal.isEmpty())
+        return false;
+    QProcess::startDetached(terminal.constFirst(), QStringList(), folder);
+    return true;
 }
 
 // The paths "Abrir con" is built for: the whole menu list when it holds
@@ -246,7 +254,10 @@ void FilePanel::buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const
                                 const QString& workFolder)
 {
     QAction* terminal = addEntry(menu, tr("Abrir terminal aquí"), QStringLiteral("utilities-terminal"), QStringLiteral("⌘"));
-    connect(terminal, &QAction::triggered, this, [workFolder] { launchTerminalAt(workFolder); });
+    connect(terminal, &QAction::triggered, this, [this, workFolder] {
+        if (!launchTerminalAt(workFolder))
+            QMessageBox::warning(this, tr("Abrir terminal aquí"), tr("No se encontró ningún emulador de terminal."));
+    });
     QAction* adminTerminal = addEntry(menu, tr("Abrir terminal como administrador"), QStringLiteral("system-users"),
                                       QStringLiteral("🔒"));
     connect(adminTerminal, &QAction::triggered, this, [this, workFolder] { openElevatedTerminal(workFolder); });
@@ -280,6 +291,13 @@ void FilePanel::buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const
                                                      QFileInfo(t).fileName());
                 connect(a, &QAction::triggered, this, [this, t] { createFromTemplate(t); });
             }
+        }
+        if (!here.isEmpty()) {
+            create->addSeparator();
+            QAction* withApp = addEntry(create, tr("Con otra aplicación…"), QStringLiteral("system-run"), QString());
+            connect(withApp, &QAction::triggered, this, [this, here] {
+                openAppChooser(int(AppChooserDialog::Mode::NewDocument), QStringList(), here);
+            });
         }
     }
     menu->addSeparator();

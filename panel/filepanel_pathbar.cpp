@@ -38,15 +38,12 @@ void FilePanel::updateBreadcrumb(const QString& path)
         }
         delete item;
     }
+    // Every path starts at "/": on this platform no folder is a drive, not
+    // even a top-level one whose name ends in ":" (such as "/srv:").
     const QString p = QDir::fromNativeSeparators(path);
-    QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-
-    QString rootText = QStringLiteral("/");
+    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString rootText = QStringLiteral("/");
     QString accumulated = QStringLiteral("/");
-    if (!parts.isEmpty() && parts.first().endsWith(QLatin1Char(':'))) {
-        rootText = parts.takeFirst();
-        accumulated = rootText + QLatin1Char('/');
-    }
     auto addButton = [this](const QString& text, const QString& target, bool bold) {
         auto* b = new QPushButton(text, breadcrumbBar);
         b->setFlat(true);

@@ -22,8 +22,8 @@ void FilePanel::updateStatusBar()
     const int rows = root.isValid() ? fileModel->rowCount(root) : 0;
     qint64 bytes = 0;
     const int selected = selectionSize(&bytes);
-    statusLabel->setText(tr("%1 elementos — %2 sel., %3")
-                             .arg(SizeFormat::count(rows), SizeFormat::count(selected), SizeFormat::binary(bytes)));
+    statusLabel->setText(tr("%Ln elemento(s) — %1 sel., %2", nullptr, rows)
+                             .arg(SizeFormat::count(selected), SizeFormat::binary(bytes)));
     statusLabel->setToolTip(SizeFormat::decimal(bytes));
 }
 
@@ -91,4 +91,5 @@ void FilePanel::retranslate()
     pathEdit->setPlaceholderText(tr("Ruta…"));
     goAction->setToolTip(tr("Ir"));
     newTabButton->setToolTip(tr("Nueva pestaña (Ctrl+T)"));
+    updateStatusBar();
 }

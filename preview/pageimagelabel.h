@@ -2,12 +2,14 @@
 // (an image, rendered PDF pages) and, over it, the text the user selected on
 // PDF pages, filled in the palette's highlight colour at alpha 90.
 //
-// The preview window owns it, writes `selectionPolygons` and `zoom` directly
-// and then asks it to repaint; the label never changes them. GUI thread only.
+// The preview window owns it, writes `selectionPolygons`, `zoom` and
+// `lazySource` directly and then asks it to repaint; the label never changes
+// them. GUI thread only.
 #pragma once
 
 #include <QLabel>
 #include <QList>
+#include <QPixmap>
 #include <QPolygonF>
 
 class PageImageLabel : public QLabel {
@@ -20,6 +22,10 @@ public:
     QList<QPolygonF> selectionPolygons;
     // Factor between the unzoomed page image and the shown pixmap.
     double zoom = 1.0;
+    // A picture too large to keep scaled as a whole: when not null it is
+    // drawn stretched over the label, only where the label is exposed, in
+    // place of the label's own pixmap.
+    QPixmap lazySource;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

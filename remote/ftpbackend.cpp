@@ -1,13 +1,15 @@
 #include "remote/ftpbackend.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTcpSocket>
 #include <QUrl>
 
 #include <utility>
+
+#include <cstdio>
 
 namespace {
 
@@ -582,8 +584,7 @@ void FtpBackend::startNextJob()
         m_dataClosed = false;
         m_transferError.clear();
         if (m_current.kind == Download) {
-            m_saveFile = new QSaveFile(m_current.otherPath);
-            if (!m_saveFile->open(QIODevice::WriteOnly)) {
+            if (!openDownloadFile()) {
                 discardFiles();
                 failCurrentLater(tr("No se puede escribir: %1").arg(m_current.otherPath));
                 return;
@@ -734,14 +735,14 @@ void FtpBackend::onDataReadyRead()
 {
     if (!m_data)
         return;
-    if (m_current.kind == Download && m_saveFile) {
+    if (m_current.kind == Download && m_downloadFile) {
         // Through one buffer kept for the backend's life: a fresh array per
         // read costs a large allocation and its page faults every time.
         if (m_chunk.isEmpty())
             m_chunk.resize(kDownloadChunk);
         qint64 n = 0;
         while ((n = m_data->read(m_chunk.data(), m_chunk.size())) > 0) {
-            if (m_saveFile->write(m_chunk.constData(), n) != n) {
+            if (m_downloadFile->write(m_chunk.constData(), n) != n) {
                 abortTransfer(tr("No se puede escribir: %1").arg(m_current.otherPath));
                 return;
             }
@@ -766,10 +767,11 @@ void FtpBackend::onDataDisconnected()
 {
     if (m_data) {
         const QByteArray rest = m_data->readAll();
-        if (m_current.kind == Download && m_saveFile) {
-            // A failed write here fails the commit when the job ends.
-            if (m_saveFile->write(rest) == rest.size())
+        if (m_current.kind == Download && m_downloadFile) {
+            if (m_downloadFile->write(rest) == rest.size())
                 m_received += rest.size();
+            else if (m_transferError.isEmpty())
+                m_transferError = tr("No se puede escribir: %1").arg(m_current.otherPath);
         } else if (m_current.kind == List) {
             if (m_listingBuffer.size() + rest.size() > kMaxListing) {
                 abortTransfer(tr("El listado de %1 es demasiado grande").arg(m_current.remotePath));
@@ -951,12 +953,39 @@ void FtpBackend::handlePlacing(int code, const QString& full)
 
 // ---- Ending jobs -------------------------------------------------------------
 
+bool FtpBackend::openDownloadFile()
+{
+    // A link as target: its file is replaced, as a save through it would.
+    const QFileInfo target(m_current.otherPath);
+    m_downloadTarget = target.isSymLink() ? target.symLinkTarget() : target.absoluteFilePath();
+    const QString token = QString::number(QRandomGenerator::global()->generate(), 16);
+    m_downloadFile = new QFile(besideName(m_downloadTarget, token, QStringLiteral(".tzn-parcial")));
+    if (!m_downloadFile->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (QFileInfo::exists(m_downloadTarget))
+        m_downloadFile->setPermissions(QFile::permissions(m_downloadTarget));
+    return true;
+}
+
+bool FtpBackend::placeDownloadFile()
+{
+    const bool written = m_downloadFile->flush() && m_downloadFile->error() == QFileDevice::NoError;
+    m_downloadFile->close();
+    if (!written || m_downloadFile->error() != QFileDevice::NoError)
+        return false;
+    // rename(2) replaces the target in one step; no sync, as for any copy.
+    return ::rename(QFile::encodeName(m_downloadFile->fileName()).constData(),
+                    QFile::encodeName(m_downloadTarget).constData())
+           == 0;
+}
+
 void FtpBackend::discardFiles()
 {
-    if (m_saveFile) {
-        m_saveFile->cancelWriting();
-        delete m_saveFile;
-        m_saveFile = nullptr;
+    if (m_downloadFile) {
+        m_downloadFile->close();
+        m_downloadFile->remove();
+        delete m_downloadFile;
+        m_downloadFile = nullptr;
     }
     delete m_uploadFile;
     m_uploadFile = nullptr;
@@ -966,8 +995,11 @@ void FtpBackend::finishJob(bool ok, QString message)
 {
     m_timer.stop();
     closeData();
-    if (m_saveFile) {
-        if (ok && !(m_saveFile->flush() && m_saveFile->commit())) {
+    if (m_downloadFile && ok) {
+        if (placeDownloadFile()) {
+            delete m_downloadFile; // in place now: nothing to remove
+            m_downloadFile = nullptr;
+        } else {
             ok = false;
             message = tr("No se puede escribir: %1").arg(m_current.otherPath);
         }

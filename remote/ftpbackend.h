@@ -26,7 +26,6 @@
 #include <QTimer>
 
 class QFile;
-class QSaveFile;
 class QTcpSocket;
 class QUrl;
 
@@ -197,6 +196,8 @@ private:
     void finishJob(bool ok, QString message);
     void failAllJobs(const QString& message);
     void emitListing();
+    bool openDownloadFile();
+    bool placeDownloadFile();
     void discardFiles();
     void closeConnections(bool notify);
     void failCurrentLater(const QString& message);
@@ -222,7 +223,10 @@ private:
     QTcpSocket* m_data = nullptr;
     QByteArray m_listingBuffer;
     QList<VfsEntry> m_pendingEntries;
-    QSaveFile* m_saveFile = nullptr;
+    // A download is written under a hidden name beside its target and
+    // renamed over it only when complete.
+    QFile* m_downloadFile = nullptr;
+    QString m_downloadTarget;
     QFile* m_uploadFile = nullptr;
     qint64 m_received = 0;
     qint64 m_sent = 0;

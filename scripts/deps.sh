@@ -12,6 +12,8 @@ packages=(
   # run and test
   7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib
   xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
+  # desktop entries, MIME defaults and a real terminal for the desktop-integration tests
+  xterm xdg-utils desktop-file-utils
   # a scripted SFTP server for the SFTP tests
   python3-paramiko
   libqt6svg6 qt6-qpa-plugins
@@ -26,6 +28,8 @@ packages=(
   python3-olefile qpdf libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
   # documents made and checked by the preview and conversion tests
   python3-openpyxl python3-odf python3-reportlab poppler-utils
+  # drawings, pictures and sounds converted and checked by the conversion tests
+  inkscape python3-pil
 )
 
 missing=()

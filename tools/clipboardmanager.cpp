@@ -2,6 +2,7 @@
 
 #include "app/sizeformat.h"
 #include "convert/docconverter.h"
+#include "convert/filewriting.h"
 #include "convert/stagedfile.h"
 #include "fs/fileops.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMutexLocker>
@@ -110,6 +110,7 @@ struct Content {
     QString text;
     QByteArray bytes;
     QImage image;
+    bool tabSeparated = false; // a table whose cells are separated by tabs
 };
 
 QByteArray firstOf(const QMimeData* mime, const QString& preferred, const QString& other)
@@ -129,6 +130,8 @@ bool readContent(const QClipboard* clipboard, ClipboardContentType type, Content
     case ClipboardContentType::Table:
     case ClipboardContentType::Code:
         out.text = clipboard->text(QClipboard::Clipboard);
+        out.tabSeparated = type == ClipboardContentType::Table
+            && isTabTable(out.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
         return true;
     case ClipboardContentType::Html:
         out.text = mime->html();
@@ -158,20 +161,9 @@ bool readContent(const QClipboard* clipboard, ClipboardContentType type, Content
     return false;
 }
 
-// Every byte reaches the file and the file closes without error.
-bool writeFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | mode))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
-
 bool saveRaw(const QByteArray& bytes, const QString& path)
 {
-    return writeFile(path, bytes, {});
+    return FileWriting::writeWhole(path, bytes);
 }
 
 // Writes `content` to `path` in the form `ext` (lower case) asks for. Runs
@@ -184,8 +176,11 @@ bool writeContent(const Content& content, const QString& path, const QString& ex
     case ClipboardContentType::Code:
         if (ext == QLatin1String("pdf"))
             return ClipboardManager::saveTextAsPdf(content.text, path, false);
+        // A tab-separated table goes through the converter as what it is, so
+        // that its cells stay apart.
         if (ext == QLatin1String("ods") || ext == QLatin1String("xlsx"))
-            return ClipboardManager::convertViaTempFile(content.text.toUtf8(), QStringLiteral("csv"), path);
+            return ClipboardManager::convertViaTempFile(
+                content.text.toUtf8(), content.tabSeparated ? QStringLiteral("tsv") : QStringLiteral("csv"), path);
         return ClipboardManager::saveText(content.text, path);
     case ClipboardContentType::Html:
         if (ext == QLatin1String("pdf"))
@@ -217,12 +212,6 @@ bool writeContent(const Content& content, const QString& path, const QString& ex
         break;
     }
     return false;
-}
-
-bool nonEmptyFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && info.size() > 0;
 }
 
 } // namespace
@@ -349,47 +338,27 @@ QString ClipboardManager::pasteAsFile(const QString& folder, const QString& base
 
 bool ClipboardManager::saveText(const QString& text, const QString& path)
 {
-    return writeFile(path, text.toUtf8(), QIODevice::Text);
+    return FileWriting::writeWhole(path, text.toUtf8(), true);
 }
 
 bool ClipboardManager::saveImage(const QImage& image, const QString& path, const QString& format)
 {
-    const QByteArray fmt = format.isEmpty() ? QByteArray("PNG") : format.toUpper().toLatin1();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QImageWriter writer(&file, fmt);
-    const bool written = writer.write(image) && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return FileWriting::saveImage(image, path, format);
 }
 
 bool ClipboardManager::saveTextAsPdf(const QString& text, const QString& path, bool isHtml)
 {
-    {
-        QPdfWriter writer(path);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(kPdfResolution);
-        QTextDocument doc;
-        if (isHtml)
-            doc.setHtml(text);
-        else
-            doc.setPlainText(text);
-        doc.print(&writer);
-    }
-    return nonEmptyFile(path);
+    QTextDocument doc;
+    if (isHtml)
+        doc.setHtml(text);
+    else
+        doc.setPlainText(text);
+    return FileWriting::documentToPdf(doc, path, kPdfResolution);
 }
 
 bool ClipboardManager::saveImageAsPdf(const QImage& image, const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QSizeF(image.width(), image.height()), QPageSize::Point));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image, image.rect());
-    return painter.end();
+    return FileWriting::imageToPdf(image, path);
 }
 
 bool ClipboardManager::saveSvgAsPdf(const QByteArray& bytes, const QString& path)

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation>Choose application</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation>Choose an application to start a new document in “%1”</translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation>Choose an application to open “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Choose an application to open %Ln file</numerusform>
+            <numerusform>Choose an application to open %Ln files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation>Set as the default application for %1 files</translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation>Search for an application…</translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation>Show all installed applications</translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation>Choose another…</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation>Could not open with “%1”.</translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation>Could not make “%1” the default application.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation>“%1” is not a program.</translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -606,10 +656,32 @@ used on disk</translation>
     </message>
 </context>
 <context>
+    <name>DocConverter</name>
+    <message>
+        <source>Hoja1</source>
+        <translation>Sheet1</translation>
+    </message>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation>Slide %1</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
         <translation>Slide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation>Neither pkexec nor sudo was found: this system offers no way to gain administrator rights.</translation>
     </message>
 </context>
 <context>
@@ -854,10 +926,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Rename</translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation>Could not rename “%1” to “%2”.</translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation>Create folder</translation>
     </message>
@@ -912,6 +980,14 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>Deshacer: copiar</source>
         <translation>Undo: copy</translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation>an item with that name already exists</translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
+        <translation>Could not rename “%1” to “%2”: %3.</translation>
     </message>
 </context>
 <context>
@@ -1003,10 +1079,6 @@ Replace it? The current file will be moved to the trash.</translation>
     <message>
         <source>(vacío)</source>
         <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation>%1 items — %2 sel., %3</translation>
     </message>
     <message>
         <source>Carpeta</source>
@@ -1309,6 +1381,33 @@ Choose another name so as not to lose the original.</translation>
         <source>Nuevo archivo vacío</source>
         <translation>New empty file</translation>
     </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln item — %1 sel., %2</numerusform>
+            <numerusform>%Ln items — %1 sel., %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1478,6 +1577,57 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>Ayuda</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln topic found.</numerusform>
+            <numerusform>%Ln topics found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation>Help — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation>Type to go to a term…</translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation>Words or &quot;a phrase in quotes&quot;</translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation>Search the whole manual</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +2048,78 @@ Quit when they finish?</translation>
         <source>No existe: %1</source>
         <translation>Does not exist: %1</translation>
     </message>
+    <message>
+        <source>Convertir</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Seleccione archivos a convertir.</source>
+        <translation>Select files to convert.</translation>
+    </message>
+    <message>
+        <source>Formato no soportado.</source>
+        <translation>Unsupported format.</translation>
+    </message>
+    <message>
+        <source>Formato de salida:</source>
+        <translation>Output format:</translation>
+    </message>
+    <message>
+        <source>Directorio de salida</source>
+        <translation>Output folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln archivo(s) de destino ya existen en la carpeta de salida.
+«Reemplazar» los envía a la papelera.</source>
+        <translation>
+            <numerusform>%Ln target file already exists in the output folder.
+“Replace” sends it to the trash.</numerusform>
+            <numerusform>%Ln target files already exist in the output folder.
+“Replace” sends them to the trash.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation>Could not send to the trash: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
+        <translation>
+            <numerusform>%Ln file was skipped because it is already in %1 format in that folder.</numerusform>
+            <numerusform>%Ln files were skipped because they are already in %1 format in that folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Convirtiendo %Ln archivo(s)…</source>
+        <translation>
+            <numerusform>Converting %Ln file…</numerusform>
+            <numerusform>Converting %Ln files…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se pudo convertir: %1</source>
+        <translation>Could not convert: %1</translation>
+    </message>
+    <message>
+        <source>Convertidos: %1</source>
+        <translation>Converted: %1</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
+    </message>
 </context>
 <context>
     <name>PermissionsDialog</name>
@@ -2245,12 +2467,100 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <source>%1 — Vista previa</source>
-        <translation>%1 — Preview</translation>
-    </message>
-    <message>
         <source>Vista previa — Ombrelune Tessarine</source>
         <translation>Preview — Ombrelune Tessarine</translation>
+    </message>
+    <message>
+        <source>(ningún archivo)</source>
+        <translation>(no file)</translation>
+    </message>
+    <message>
+        <source>Vista previa — %1</source>
+        <translation>Preview — %1</translation>
+    </message>
+    <message>
+        <source>Reducir (Ctrl+−)</source>
+        <translation>Zoom out (Ctrl+−)</translation>
+    </message>
+    <message>
+        <source>Ajustar (Ctrl+0)</source>
+        <translation>Fit (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Ampliar (Ctrl++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Copiar al portapapeles (Ctrl+Shift+C)</source>
+        <translation>Copy to clipboard (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Anterior (Shift+Enter)</source>
+        <translation>Previous (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>Siguiente (Enter)</source>
+        <translation>Next (Enter)</translation>
+    </message>
+    <message>
+        <source>Buscar en el documento… (Ctrl+F)</source>
+        <translation>Search in the document… (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Seleccione un archivo para verlo aquí</source>
+        <translation>Select a file to see it here</translation>
+    </message>
+    <message>
+        <source>Tipo: %1
+
+Sin vista previa para este formato.</source>
+        <translation>Type: %1
+
+No preview for this format.</translation>
+    </message>
+    <message>
+        <source>Cargando vista previa…</source>
+        <translation>Loading preview…</translation>
+    </message>
+    <message>
+        <source>No se pudo decodificar la imagen.
+(%1)</source>
+        <translation>The image could not be decoded.
+(%1)</translation>
+    </message>
+    <message>
+        <source>Cargando PDF…</source>
+        <translation>Loading PDF…</translation>
+    </message>
+    <message>
+        <source>El PDF está protegido con contraseña.</source>
+        <translation>The PDF is protected by a password.</translation>
+    </message>
+    <message>
+        <source>El PDF usa un cifrado que no se puede abrir.</source>
+        <translation>The PDF uses an encryption that cannot be opened.</translation>
+    </message>
+    <message>
+        <source>El PDF no tiene páginas.</source>
+        <translation>The PDF has no pages.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un PDF válido.</source>
+        <translation>The file is not a valid PDF.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el texto de este PDF.
+(Puede ser un documento escaneado o usar una codificación especial.)</source>
+        <translation>The text of this PDF could not be read.
+(It may be a scanned document or use a special encoding.)</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo PDF.</source>
+        <translation>The PDF file could not be opened.</translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 páginas</source>
+        <translation>%1 — first %2 of %3 pages</translation>
     </message>
 </context>
 <context>

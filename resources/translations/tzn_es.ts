@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Escoger una aplicación para abrir %Ln archivo</numerusform>
+            <numerusform>Escoger una aplicación para abrir %Ln archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -196,16 +246,16 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message numerus="yes">
         <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln conflicto: corrija el patrón para poder aplicar.</numerusform>
+            <numerusform>%Ln conflictos: corrija el patrón para poder aplicar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Se renombrarán %Ln archivo(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se renombrará %Ln archivo.</numerusform>
+            <numerusform>Se renombrarán %Ln archivos.</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +652,31 @@ ocupado en disco</source>
     </message>
 </context>
 <context>
+    <name>DocConverter</name>
+    <message>
+        <source>Hoja1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -722,9 +794,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya existe %Ln elemento con el mismo nombre en el destino:</numerusform>
+            <numerusform>Ya existen %Ln elementos con el mismo nombre en el destino:</numerusform>
         </translation>
     </message>
     <message>
@@ -790,9 +862,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo enviar a la papelera %Ln elemento:</numerusform>
+            <numerusform>No se pudo enviar a la papelera %Ln elementos:</numerusform>
         </translation>
     </message>
     <message>
@@ -809,9 +881,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -824,16 +896,16 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Abrir %Ln elemento a la vez?</numerusform>
+            <numerusform>¿Abrir %Ln elementos a la vez?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… y %Ln error(es) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %Ln error más</numerusform>
+            <numerusform>… y %Ln errores más</numerusform>
         </translation>
     </message>
     <message>
@@ -846,10 +918,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -906,6 +974,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1000,10 +1076,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 elementos — %2 sel., %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Carpeta</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1013,9 +1085,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1036,9 +1108,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1087,9 +1159,9 @@ ocupado en disco</source>
     </message>
     <message numerus="yes">
         <source>Renombrar %Ln elementos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Renombrar %Ln elemento…</numerusform>
+            <numerusform>Renombrar %Ln elementos…</numerusform>
         </translation>
     </message>
     <message>
@@ -1302,6 +1374,33 @@ Elija otro nombre para no perder el original.</source>
         <source>Nuevo archivo vacío</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation>
+            <numerusform>%Ln elemento — %1 sel., %2</numerusform>
+            <numerusform>%Ln elementos — %1 sel., %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1472,6 +1571,57 @@ Elija otro nombre para no perder el original.</source>
         <source>Ayuda</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln tema encontrado.</numerusform>
+            <numerusform>%Ln temas encontrados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LayoutConfig</name>
@@ -1610,9 +1760,9 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar a la papelera %Ln elemento?</numerusform>
+            <numerusform>¿Enviar a la papelera %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1887,6 +2037,78 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione archivos a convertir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato no soportado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato de salida:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directorio de salida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln archivo(s) de destino ya existen en la carpeta de salida.
+«Reemplazar» los envía a la papelera.</source>
+        <translation>
+            <numerusform>%Ln archivo de destino ya existe en la carpeta de salida.
+«Reemplazar» lo envía a la papelera.</numerusform>
+            <numerusform>%Ln archivos de destino ya existen en la carpeta de salida.
+«Reemplazar» los envía a la papelera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
+        <translation>
+            <numerusform>Se omitió %Ln archivo porque ya está en formato %1 en esa carpeta.</numerusform>
+            <numerusform>Se omitieron %Ln archivos porque ya están en formato %1 en esa carpeta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Convirtiendo %Ln archivo(s)…</source>
+        <translation>
+            <numerusform>Convirtiendo %Ln archivo…</numerusform>
+            <numerusform>Convirtiendo %Ln archivos…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se pudo convertir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertidos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2231,11 +2453,95 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <source>%1 — Vista previa</source>
+        <source>Vista previa — Ombrelune Tessarine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vista previa — Ombrelune Tessarine</source>
+        <source>(ningún archivo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reducir (Ctrl+−)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar (Ctrl+0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampliar (Ctrl++)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar al portapapeles (Ctrl+Shift+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterior (Shift+Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siguiente (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en el documento… (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione un archivo para verlo aquí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo: %1
+
+Sin vista previa para este formato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando vista previa…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo decodificar la imagen.
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF está protegido con contraseña.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF usa un cifrado que no se puede abrir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF no tiene páginas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo no es un PDF válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el texto de este PDF.
+(Puede ser un documento escaneado o usar una codificación especial.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 páginas</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3010,9 +3316,9 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) en la papelera</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento en la papelera</numerusform>
+            <numerusform>%Ln elementos en la papelera</numerusform>
         </translation>
     </message>
     <message>
@@ -3021,9 +3327,9 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar definitivamente %Ln elemento?</numerusform>
+            <numerusform>¿Eliminar definitivamente %Ln elementos?</numerusform>
         </translation>
     </message>
     <message>
@@ -3036,16 +3342,16 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message numerus="yes">
         <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Vaciar la papelera? Se eliminará definitivamente %Ln elemento.</numerusform>
+            <numerusform>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message>

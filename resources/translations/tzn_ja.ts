@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="es">
 <context>
+    <name>AppChooserDialog</name>
+    <message>
+        <source>Escoger aplicación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger una aplicación para abrir «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Definir como aplicación predeterminada para abrir archivos %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar una aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar todas las aplicaciones instaladas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escoger otra…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir con «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
@@ -600,9 +649,31 @@ ocupado en disco</source>
     </message>
 </context>
 <context>
+    <name>DocConverter</name>
+    <message>
+        <source>Hoja1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElevatedRunner</name>
+    <message>
+        <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -841,10 +912,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo renombrar «%1» a «%2».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Crear directorio</source>
         <translation type="unfinished"></translation>
     </message>
@@ -898,6 +965,14 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Deshacer: copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un elemento con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo renombrar «%1» a «%2»: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -989,10 +1064,6 @@ ocupado en disco</source>
     </message>
     <message>
         <source>(vacío)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 elementos — %2 sel., %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1291,6 +1362,32 @@ Elija otro nombre para no perder el original.</source>
         <source>Nuevo archivo vacío</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elemento(s) — %1 sel., %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -1459,6 +1556,56 @@ Elija otro nombre para no perder el original.</source>
     <name>HelpDialog</name>
     <message>
         <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró nada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln tema(s) encontrado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ayuda — Ombrelune Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba para ir al término…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palabras o «frase entre comillas»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en todo el manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1877,6 +2024,73 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <source>No existe: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Convertir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione archivos a convertir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato no soportado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato de salida:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directorio de salida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln archivo(s) de destino ya existen en la carpeta de salida.
+«Reemplazar» los envía a la papelera.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omitir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo enviar a la papelera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Convirtiendo %Ln archivo(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No se pudo convertir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convertidos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PermissionsDialog</name>
@@ -2219,11 +2433,95 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <source>%1 — Vista previa</source>
+        <source>Vista previa — Ombrelune Tessarine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vista previa — Ombrelune Tessarine</source>
+        <source>(ningún archivo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reducir (Ctrl+−)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar (Ctrl+0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ampliar (Ctrl++)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar al portapapeles (Ctrl+Shift+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterior (Shift+Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siguiente (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en el documento… (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione un archivo para verlo aquí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo: %1
+
+Sin vista previa para este formato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando vista previa…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo decodificar la imagen.
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF está protegido con contraseña.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF usa un cifrado que no se puede abrir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El PDF no tiene páginas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo no es un PDF válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el texto de este PDF.
+(Puede ser un documento escaneado o usar una codificación especial.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 páginas</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -249,11 +249,25 @@ private Q_SLOTS:
         QCOMPARE(checked, 1);
     }
 
-    void treeDockWidthIsTakenUnchanged()
+    void treeDockWidth_data()
     {
-        QSettings().setValue("treeDock/width", 37);
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("width");
+        QTest::newRow("a number is taken unchanged") << QVariant(37) << 37;
+        QTest::newRow("none: the default") << QVariant() << 220;
+        QTest::newRow("not a number: the default") << QVariant(QStringLiteral("ancho")) << 220;
+    }
+
+    void treeDockWidth()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, width);
+        if (stored.isValid())
+            QSettings().setValue("treeDock/width", stored);
+        else
+            QSettings().remove("treeDock/width");
         auto win = makeWindow(false);
-        QCOMPARE(win->m_treeDockWidth, 37);
+        QCOMPARE(win->m_treeDockWidth, width);
     }
 
     void oldSplitterKeysGoAtStart()

@@ -1,9 +1,12 @@
 #include "testenv.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <cstdlib>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -66,6 +69,19 @@ QString root()
     return rootDir()->path();
 }
 
+QString isolateApplications()
+{
+    const QString data = root() + QStringLiteral("/system/share");
+    const QString config = root() + QStringLiteral("/system/xdg");
+    QDir().mkpath(data + QStringLiteral("/applications"));
+    QDir().mkpath(config);
+    QFile::link(QStringLiteral("/usr/share/mime"), data + QStringLiteral("/mime"));
+    QFile::link(QStringLiteral("/usr/share/icons"), data + QStringLiteral("/icons"));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(config));
+    return data;
+}
+
 QString dataDir()
 {
     return qEnvironmentVariable("TZN_TEST_DATA");
@@ -87,6 +103,23 @@ void withFileSizeLimit(qint64 bytes, const std::function<void()>& fn)
     fn();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
+}
+
+Frozen::Frozen(const QString& path)
+    : path(path)
+{
+    if (isRoot())
+        ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    else
+        ok = ::chmod(QFile::encodeName(path).constData(), 0500) == 0;
+}
+
+Frozen::~Frozen()
+{
+    if (isRoot())
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    else
+        ::chmod(QFile::encodeName(path).constData(), 0700);
 }
 
 } // namespace TestEnv

@@ -21,6 +21,13 @@ QString isolate();
 // The root folder made by isolate().
 QString root();
 
+// Points XDG_DATA_DIRS at one folder of the test's own, holding the
+// system's MIME database and icons (linked) and no applications, and
+// XDG_CONFIG_DIRS at an empty one, so that the installed applications and
+// MIME defaults are the test's fixtures alone. Returns the data folder;
+// fixtures go into its "applications" folder.
+QString isolateApplications();
+
 // A folder of recorded fixtures of the running test (tests/<sub>/data).
 QString dataDir();
 
@@ -31,6 +38,20 @@ bool isRoot();
 // Runs `fn` while the process may write no file beyond `bytes` (writes past
 // it fail, as on a full disk); the limit is lifted afterwards.
 void withFileSizeLimit(qint64 bytes, const std::function<void()>& fn);
+
+// Makes a folder refuse new and removed entries while it lives, also for
+// root: the immutable flag, or a read-only mode for an ordinary user.
+class Frozen {
+public:
+    explicit Frozen(const QString& path);
+    ~Frozen();
+    Frozen(const Frozen&) = delete;
+    Frozen& operator=(const Frozen&) = delete;
+    bool ok = false;
+
+private:
+    QString path;
+};
 
 } // namespace TestEnv
 

@@ -154,7 +154,7 @@ private Q_SLOTS:
         window->onDelete();
         QCOMPARE(no.seen.size(), 1);
         QCOMPARE(no.seen.at(0).title, QStringLiteral("Enviar a la papelera"));
-        QCOMPARE(no.seen.at(0).text, QStringLiteral("¿Enviar a la papelera 2 elemento(s)?"));
+        QCOMPARE(no.seen.at(0).text, QStringLiteral("¿Enviar a la papelera 2 elementos?"));
         QCOMPARE(t.listing(QStringLiteral("src")).size(), 2);
 
         no.answers = {QStringLiteral("Sí")};
@@ -246,7 +246,34 @@ private Q_SLOTS:
         QVERIFY(idle());
         QCOMPARE(t.read(QStringLiteral("dst/a.txt")), QByteArray("a"));
         QCOMPARE(exists(t.path("src/a.txt")), !moves);
-        QVERIFY(!QGuiApplication::clipboard()->mimeData()->urls().isEmpty()); // kept after a cut
+        // A moved cut list leaves the clipboard; a copy list stays for more.
+        const QMimeData* left = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(!left || left->urls().isEmpty(), moves);
+
+        // Pasting again: a copy pastes once more, after a cut nothing
+        // happens and nothing is reported.
+        t.dir(QStringLiteral("dst2"));
+        BoxAnswerer boxes;
+        window->panel(0)->navigateTo(t.path("dst2"));
+        window->panel(0)->onMiniPaste();
+        QVERIFY(idle());
+        QVERIFY2(boxes.seen.isEmpty(), qPrintable(boxes.seen.value(0).text));
+        QCOMPARE(exists(t.path("dst2/a.txt")), !moves);
+    }
+
+    // What the user copied while a cut list was being moved stays on the
+    // clipboard.
+    void pasteOfACutKeepsLaterClipboardContent()
+    {
+        TempTree t;
+        t.file(QStringLiteral("src/a.txt"), "a");
+        t.dir(QStringLiteral("dst"));
+        setClipboard({t.path("src/a.txt")}, QByteArray("cut\nfile:///x"));
+        window->onPanelPasteRequested(t.path("dst"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("copiado después"));
+        QVERIFY(idle());
+        QVERIFY(exists(t.path("dst/a.txt")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copiado después"));
     }
 
     void pasteSshItemsAndForeignUrls()

@@ -14,7 +14,6 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace FileOps;
@@ -46,19 +45,15 @@ QByteArray bigData(int mib)
     return data;
 }
 
-// Sets the context's cancel flag from another thread as soon as the worker
-// has written its first chunk, so the cancel lands in the middle of a file.
+// Sets the context's cancel flag from the copy loop itself once the first
+// chunk is written, so the cancel lands in the middle of a file however
+// fast the copy runs; cleared again at the end of the scope.
 struct CancelAfterFirstChunk {
     explicit CancelAfterFirstChunk(OpContext& ctx)
-        : thread([&ctx]() {
-            while (ctx.done.load() == 0 && !ctx.cancel.load())
-                std::this_thread::yield();
-            ctx.cancel.store(true);
-        })
     {
+        setChunkHook([&ctx](qint64, qint64) { ctx.cancel.store(true); });
     }
-    ~CancelAfterFirstChunk() { thread.join(); }
-    std::thread thread;
+    ~CancelAfterFirstChunk() { setChunkHook(nullptr); }
 };
 
 } // namespace

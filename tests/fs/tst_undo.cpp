@@ -14,6 +14,8 @@
 #include <QUndoStack>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -37,32 +39,9 @@ QString trashFiles()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
 }
 
-// Makes a folder refuse new and removed entries, also for root: the
-// immutable flag, or a read-only mode for an ordinary user.
-class Frozen {
-public:
-    explicit Frozen(const QString& path)
-        : path(path)
-    {
-        if (TestEnv::isRoot())
-            ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-        else
-            ok = ::chmod(QFile::encodeName(path).constData(), 0500) == 0;
-    }
-    ~Frozen()
-    {
-        if (TestEnv::isRoot())
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
-        else
-            ::chmod(QFile::encodeName(path).constData(), 0700);
-    }
-    bool ok = false;
-
-private:
-    QString path;
-};
-
 } // namespace
+
+using TestEnv::Frozen;
 
 class TestUndo : public QObject {
     Q_OBJECT
@@ -239,7 +218,8 @@ private Q_SLOTS:
         UndoManager::instance().pushRename(t.path("b.txt"), t.path("taken.txt"));
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Renombrar"));
-        QVERIFY(boxes.seen.at(0).text.endsWith(QStringLiteral("No se pudo renombrar «b.txt» a «taken.txt».")));
+        QVERIFY(boxes.seen.at(0).text.endsWith(
+            QStringLiteral("No se pudo renombrar «b.txt» a «taken.txt»: ya existe un elemento con ese nombre.")));
         QCOMPARE(t.read(QStringLiteral("taken.txt")), QByteArray("t"));
         QCOMPARE(stack()->count(), 1);
 
@@ -247,7 +227,9 @@ private Q_SLOTS:
         QFile::remove(t.path("b.txt"));
         stack()->undo();
         QCOMPARE(boxes.seen.size(), 2);
-        QVERIFY(boxes.seen.at(1).text.endsWith(QStringLiteral("No se pudo renombrar «b.txt» a «a.txt».")));
+        QVERIFY2(boxes.seen.at(1).text.endsWith(QStringLiteral("No se pudo renombrar «b.txt» a «a.txt»: %1.")
+                                                    .arg(QString::fromLocal8Bit(std::strerror(ENOENT)))),
+                 qPrintable(boxes.seen.at(1).text));
         QCOMPARE(stack()->count(), 0);
     }
 

@@ -1,5 +1,5 @@
 // The page that belongs to each window and dialog, and their "Ayuda"
-// buttons.
+// buttons (on the fixture manual of data/manual).
 #include "app/filetreeview.h"
 #include "app/layoutpickerwidget.h"
 #include "app/placessidebar.h"
@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -129,7 +130,24 @@ private Q_SLOTS:
                 help = box->button(QDialogButtonBox::Help);
         QVERIFY(help);
         QCOMPARE(help->text(), QStringLiteral("Ayuda"));
-        QCOMPARE(HelpDialog::topicFor(w.get()), page);
+        help->click();
+        HelpDialog* window = w->findChild<HelpDialog*>();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->currentId(), page);
+        QCOMPARE(window->parentWidget(), w.get());
+    }
+
+    void helpButtonFollowsLanguage()
+    {
+        QTranslator english;
+        QVERIFY(english.load(qEnvironmentVariable("TZN_BUILD_DIR") + QStringLiteral("/resources/tzn_en.qm")));
+        RenameDialog dialog(QStringLiteral("a.txt"));
+        QPushButton* help = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help);
+        QCoreApplication::installTranslator(&english);
+        QTRY_COMPARE(help->text(), QStringLiteral("Help"));
+        QCoreApplication::removeTranslator(&english);
+        QTRY_COMPARE(help->text(), QStringLiteral("Ayuda"));
     }
 
     void nullArgumentsAddNothing()

@@ -111,6 +111,12 @@ public:
         p.remoteFolder = folder;
     }
     void showContextMenu(const QPoint& pos) { p.showContextMenu(pos); }
+    // The menus built into a caller's QMenu, without running them.
+    void buildOpenWithMenu(QMenu* menu, const QStringList& paths) { p.buildOpenWithMenu(menu, paths); }
+    void buildLocalMenu(QMenu* menu, const QString& path, const QStringList& paths)
+    {
+        p.buildLocalMenu(menu, path, paths, {});
+    }
     int selectionSize(qint64* bytes) const { return p.selectionSize(bytes); }
     // Swaps the current tab's backend; the caller swaps the old one back.
     VfsBackend* swapTabBackend(VfsBackend* backend)
@@ -128,6 +134,20 @@ public:
 private:
     FilePanel& p;
 };
+
+// The entry of `menu` or of its submenus with exactly `text`, or null.
+inline QAction* findEntry(const QMenu* menu, const QString& text)
+{
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* a : actions) {
+        if (a->text() == text)
+            return a;
+        if (a->menu())
+            if (QAction* inner = findEntry(a->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
 
 // Answers the next message box: records its title and text, then closes it.
 struct MessageBoxCatcher {

@@ -51,19 +51,6 @@ QStringList describe(const QMenu* menu)
     return out;
 }
 
-QAction* findEntry(const QMenu* menu, const QString& text)
-{
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* a : actions) {
-        if (a->text() == text)
-            return a;
-        if (a->menu())
-            if (QAction* inner = findEntry(a->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
-
 // Waits for the panel's menu to open, records its entries, closes it and
 // then runs the entry named `trigger` (when given), as a click would.
 struct MenuProbe {
@@ -118,7 +105,7 @@ const QStringList kTail = {
     QStringLiteral("Abrir terminal aquí"),
     QStringLiteral("Abrir terminal como administrador"),
     QStringLiteral("—"),
-    QStringLiteral("Crear nuevo ▸ [Carpeta… | Archivo de texto… | Archivo vacío…]"),
+    QStringLiteral("Crear nuevo ▸ [Carpeta… | Archivo de texto… | Archivo vacío… | — | Con otra aplicación…]"),
     QStringLiteral("—"),
 };
 const QStringList kHiddenAndUndo = {
@@ -175,6 +162,8 @@ QString makeGzip(TempTree& tree, const QString& name)
 class TestPanelMenu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // No installed application but the test's own: "Abrir con" is fixed.
+    void initTestCase() { TestEnv::isolateApplications(); }
     void init() { QApplication::clipboard()->clear(); }
 
     void fileItemMenu()
@@ -183,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(f.ok);
         const QStringList expected = QStringList{
             "Abrir",
-            "Abrir con ▸ []",
+            "Abrir con ▸ [Sin aplicaciones disponibles (off) | — | Otra aplicación… | Aplicación por defecto (xdg-open)]",
             "—",
             "Cortar",
             "Copiar",
@@ -194,6 +183,7 @@ private Q_SLOTS:
             "Eliminar definitivamente [Shift+Del]",
             "Renombrar",
             "—",
+            "Convertir formato… ▸ [PDF | HTML | MD]",
             "Comprimir ▸ [ZIP | TAR.GZ | TAR.BZ2 | TAR.XZ]",
             "—",
             "Enviar ▸ [Por correo electrónico…]",

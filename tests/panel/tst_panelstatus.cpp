@@ -6,6 +6,7 @@
 #include "testenv.h"
 
 #include <QFileSystemModel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -30,8 +31,60 @@ public:
 
 class TestPanelStatus : public QObject {
     Q_OBJECT
+    QTranslator m_spanish;
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    // The program always runs with an interface translation; Spanish is
+    // the default one.
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(m_spanish.load(QStringLiteral(":/i18n/tzn_es")));
+        QCoreApplication::installTranslator(&m_spanish);
+    }
+
+    // The count is a plural text, in the number format of the language.
+    void countsInPlural_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("es 0") << "es" << 0 << "0 elementos — 0 sel., 0 bytes";
+        QTest::newRow("es 1") << "es" << 1 << "1 elemento — 0 sel., 0 bytes";
+        QTest::newRow("es 2") << "es" << 2 << "2 elementos — 0 sel., 0 bytes";
+        QTest::newRow("es 1000") << "es" << 1000 << "1000 elementos — 0 sel., 0 bytes";
+        QTest::newRow("en 0") << "en" << 0 << "0 items — 0 sel., 0 bytes";
+        QTest::newRow("en 1") << "en" << 1 << "1 item — 0 sel., 0 bytes";
+        QTest::newRow("en 2") << "en" << 2 << "2 items — 0 sel., 0 bytes";
+        QTest::newRow("en 1000") << "en" << 1000 << "1,000 items — 0 sel., 0 bytes";
+    }
+
+    void countsInPlural()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, entries);
+        QFETCH(QString, text);
+        TempTree t;
+        const QString folder = t.dir(QStringLiteral("d"));
+        for (int i = 0; i < entries; ++i)
+            t.file(QStringLiteral("d/f%1").arg(i));
+        QTranslator english;
+        const QLocale before;
+        if (language == QLatin1String("en")) {
+            QVERIFY(english.load(QStringLiteral(":/i18n/tzn_en")));
+            QCoreApplication::installTranslator(&english);
+        } else {
+            QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        }
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&english);
+            QLocale::setDefault(before);
+        });
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.navigateTo(folder);
+        QVERIFY(x.waitListed());
+        QTRY_COMPARE(x.status()->text(), text);
+    }
 
     void countsAndSelectionSize()
     {

@@ -63,14 +63,18 @@ private Q_SLOTS:
         QCOMPARE(p.currentPath(), QStringLiteral("/"));
     }
 
-    void driveLetterPaths()
+    // No folder name is a drive here, not even a top-level one ending in
+    // ":": its path starts at "/" like any other.
+    void topLevelNameWithColonIsNoDrive()
     {
         FilePanel p;
         PanelTestAccess x(p);
-        x.updateBreadcrumb(QStringLiteral("C:/Users/ana"));
-        QCOMPARE(crumbs(x), (QStringList{"C:", "›", "Users", "›", "*ana*", "›"}));
-        x.updateBreadcrumb(QStringLiteral("C:/"));
-        QCOMPARE(crumbs(x), (QStringList{"C:", "›"})); // a drive root: no bold button
+        x.updateBreadcrumb(QStringLiteral("/srv:/datos"));
+        QCOMPARE(crumbs(x), (QStringList{"/", "›", "srv:", "›", "*datos*", "›"}));
+        crumb(x, 0)->click();
+        QCOMPARE(p.currentPath(), QStringLiteral("/"));
+        x.updateBreadcrumb(QStringLiteral("/srv:"));
+        QCOMPARE(crumbs(x), (QStringList{"/", "›", "*srv:*", "›"}));
         x.updateBreadcrumb(QString());
         QCOMPARE(crumbs(x), (QStringList{"/", "›"}));
     }

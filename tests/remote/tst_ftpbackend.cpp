@@ -233,6 +233,34 @@ private Q_SLOTS:
         QCOMPARE(nowhere.message, "No se puede escribir: " + t.path("no/such/folder/x"));
     }
 
+    // A download replaces an existing file in one step, keeping its
+    // permissions; through a link it replaces the linked file.
+    void downloadReplacesWhole()
+    {
+        TempTree t;
+        QFile remote(plain->local("/fresh.txt"));
+        QVERIFY(remote.open(QIODevice::WriteOnly));
+        remote.write("fresh contents");
+        remote.close();
+        t.file("old.txt", "old");
+        QFile::setPermissions(t.path("old.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        t.file("real.txt", "old");
+        t.link("link.txt", t.path("real.txt"));
+        Session s(*plain);
+        Outcome plainFile, throughLink;
+        s.backend.download("/fresh.txt", t.path("old.txt"), recorder(&plainFile));
+        s.backend.download("/fresh.txt", t.path("link.txt"), recorder(&throughLink));
+        QVERIFY(waitFor(throughLink));
+        QVERIFY2(plainFile.ok && throughLink.ok, qPrintable(plainFile.message + throughLink.message));
+        QCOMPARE(t.read("old.txt"), QByteArray("fresh contents"));
+        QCOMPARE(QFile::permissions(t.path("old.txt")),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
+        QVERIFY(QFileInfo(t.path("link.txt")).isSymLink());
+        QCOMPARE(t.read("real.txt"), QByteArray("fresh contents"));
+        QCOMPARE(t.listing(), (QStringList{"link.txt", "old.txt", "real.txt"}));
+        QFile::remove(plain->local("/fresh.txt"));
+    }
+
     // An upload over an existing file replaces it only when complete, also
     // where the server refuses to rename over an existing name.
     void uploadReplacesWhole_data()

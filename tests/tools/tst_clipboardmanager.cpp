@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -428,16 +429,24 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), QByteArray("anterior"));
     }
 
-    // Conversions to documents go through the document converter, which
-    // reports each failure: nothing is left behind.
+    // Documents are written by the document converter and read back by
+    // python-docx's neighbours: odfpy and openpyxl.
     void documentsThroughTheConverter_data()
     {
         QTest::addColumn<Formats>("formats");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("rtf to odt") << Formats{{"text/rtf", kRtf}} << QString() << "odt";
-        QTest::newRow("table to xlsx") << Formats{} << QString("a,b\nc,d") << "xlsx";
-        QTest::newRow("text to ods") << Formats{} << QString("hola") << "ods";
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("json");
+        QTest::newRow("rtf to odt") << Formats{{"text/rtf", "{\\rtf1 hola\\par mundo\\'e9}"}} << QString() << "odt"
+                                    << "odt-paragraphs" << R"(["hola","mundoé"])";
+        QTest::newRow("comma table to xlsx") << Formats{} << QString("a,\"b,c\"\nd,e") << "xlsx" << "xlsx-grid"
+                                             << R"({"title":"Hoja1","rows":[["a","b,c"],["d","e"]]})";
+        QTest::newRow("tab table to ods keeps commas in cells")
+            << Formats{} << QString("a, b\tc\nd\te, f\n") << "ods" << "ods-grid"
+            << R"({"name":"Hoja1","rows":[["a, b","c"],["d","e, f"]]})";
+        QTest::newRow("text to xlsx") << Formats{} << QString("hola") << "xlsx" << "xlsx-grid"
+                                      << R"({"title":"Hoja1","rows":[["hola"]]})";
     }
 
     void documentsThroughTheConverter()
@@ -445,11 +454,20 @@ private Q_SLOTS:
         QFETCH(Formats, formats);
         QFETCH(QString, text);
         QFETCH(QString, extension);
+        QFETCH(QString, reader);
+        QFETCH(QString, json);
         setClipboard(formats, QImage(), text);
         QString folder;
-        QVERIFY(paste(extension, &folder).isEmpty());
-        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        const QString written = paste(extension, &folder);
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(written).fileName()});
         QVERIFY(QDir::temp().entryList({QStringLiteral("tzn_*")}, QDir::Files).isEmpty());
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QDir::cleanPath(TestEnv::dataDir() + QStringLiteral("/../../convert/data/docs.py")), reader, written});
+        QVERIFY(python.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), json);
     }
 
     void missingFolder()

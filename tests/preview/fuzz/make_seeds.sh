@@ -79,11 +79,57 @@ seed('pptx', 0, b.getvalue())
 seed('slide.xml', 5, slide.encode())
 seed('memory-zip', 6, docx_bytes)
 
+ons = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+       'xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" '
+       'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+       'xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" '
+       'xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" '
+       'xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" '
+       'xmlns:xlink="http://www.w3.org/1999/xlink" '
+       'xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0"')
+ostyles = ('<office:document-styles %s><office:styles><draw:fill-image draw:name="F" xlink:href="Pictures/b.png"/>'
+           '<style:style style:name="base" style:family="paragraph"><style:text-properties fo:font-size="24pt" '
+           'fo:font-weight="bold"/></style:style></office:styles><office:automatic-styles>'
+           '<style:page-layout style:name="PM1"><style:page-layout-properties fo:page-width="28cm" fo:page-height="15.75cm"/>'
+           '</style:page-layout><style:style style:name="dpM" style:family="drawing-page"><style:drawing-page-properties '
+           'draw:fill="bitmap" draw:fill-image-name="F" draw:fill-image-width="10cm" draw:fill-image-height="5cm"/>'
+           '</style:style></office:automatic-styles><office:master-styles><style:master-page style:name="M" '
+           'style:page-layout-name="PM1" draw:style-name="dpM"/></office:master-styles></office:document-styles>') % ons
+ocontent = ('<office:document-content %s><office:automatic-styles><style:style style:name="dp1" style:family="drawing-page">'
+            '<style:drawing-page-properties draw:fill="solid" draw:fill-color="#203040"/></style:style>'
+            '<style:style style:name="gr1" style:family="graphic"><style:graphic-properties draw:textarea-vertical-align="middle"/>'
+            '<style:paragraph-properties fo:text-align="center"/></style:style>'
+            '<style:style style:name="P1" style:family="paragraph" style:parent-style-name="base"><style:text-properties '
+            'fo:color="#ffcc00" fo:font-style="italic"/></style:style><style:style style:name="T1" style:family="text">'
+            '<style:text-properties fo:font-size="0.5in"/></style:style></office:automatic-styles><office:body><office:presentation>'
+            '<draw:page draw:style-name="dp1" draw:master-page-name="M"><draw:frame draw:style-name="gr1" svg:x="2cm" svg:y="2cm" '
+            'svg:width="20cm" svg:height="8cm"><draw:text-box><text:p text:style-name="P1">uno<text:s text:c="3"/>'
+            '<text:span text:style-name="T1">dos<text:line-break/>tres</text:span></text:p><text:list><text:list-item>'
+            '<text:p>cuatro</text:p></text:list-item></text:list></draw:text-box></draw:frame><draw:g><draw:frame svg:x="1cm" '
+            'svg:y="10cm" svg:width="6cm" svg:height="4cm"><draw:image xlink:href="Pictures/a.png"/></draw:frame></draw:g>'
+            '</draw:page><draw:page draw:master-page-name="M"><draw:custom-shape svg:x="0cm" svg:y="0cm" svg:width="28cm" '
+            'svg:height="15.75cm"><text:p>cinco</text:p></draw:custom-shape></draw:page></office:presentation></office:body>'
+            '</office:document-content>') % ons
+seed('odp-parts', 7, ocontent.encode() + b'\0' + ostyles.encode())
+b = io.BytesIO()
+with zipfile.ZipFile(b, 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('mimetype', 'application/vnd.oasis.opendocument.presentation', compress_type=zipfile.ZIP_STORED)
+    z.writestr('content.xml', ocontent); z.writestr('styles.xml', ostyles)
+    z.writestr('Pictures/a.png', png(4, 3, (200, 10, 10))); z.writestr('Pictures/b.png', png(2, 2, (10, 10, 200)))
+seed('odp', 0, b.getvalue())
+
 for name, compress in (('plain.pdf', 0), ('flate.pdf', 1)):
     rl_config.useA85 = 0
     pb = io.BytesIO(); c = canvas.Canvas(pb, pageCompression=compress)
     c.drawString(72, 720, 'Hola (mundo) \\ café'); c.showPage(); c.save()
     seed(name, 4, pb.getvalue())
+seed('rtf', 8, b'{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\*\\gen x}Hola \\u8364? \\\'e9\\par{\\header h}\\tab fin\\\'')
+seed('csv', 9, b'a,"b, ""c""",d\r\n"uno\ndos",x\n\n\xef\xbb\xbfz\n')
+b = io.BytesIO()
+with zipfile.ZipFile(b, 'w') as z:
+    z.writestr('visio/pages/page1.xml', '<PageContents><Shape><Text>Caja <cp/>uno</Text></Shape></PageContents>')
+    z.writestr('visio/pages/page2.xml', '<PageContents><Text>Otra</Text></PageContents>')
+seed('vsdx', 0, b.getvalue())
 seed('tiny.pdf', 4, b'%PDF-1.4\n1 0 obj\n<< >>\nstream\nBT [(a) 120 (b)] TJ <FEFF0041> Tj (x\\101) Tj ET\nendstream\nendobj\n')
 PY
 echo "seeds in $out: $(ls "$out" | wc -l)"

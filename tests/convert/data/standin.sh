@@ -1,0 +1,21 @@
+#!/bin/sh
+# Stand-in for inkscape and ffmpeg in the conversion tests. It writes its
+# arguments to args.txt beside itself, one per line, then acts as the file
+# "mode" beside it says: ok writes the output, fail writes part of it and
+# exits 1, hang never ends, gate writes the output once a file "go" appears
+# beside it.
+dir=$(dirname "$0")
+printf '%s\n' "$@" > "$dir/args.txt"
+out=
+for a in "$@"; do
+  case "$a" in
+    --export-filename=*) out="${a#--export-filename=}" ;;
+    file:*) out="${a#file:}" ;;
+  esac
+done
+case "$(cat "$dir/mode")" in
+  ok) printf 'converted' > "$out" ;;
+  fail) printf 'half' > "$out"; exit 1 ;;
+  hang) exec sleep 3600 ;;
+  gate) while [ ! -e "$dir/go" ]; do sleep 0.05; done; printf 'converted' > "$out" ;;
+esac
