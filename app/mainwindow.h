@@ -60,7 +60,11 @@ public:
     void openRequest(const OpenRequest& request, const QByteArray& activationToken);
     // An "ftp://", "sftp://" or "ssh://" address; other texts are ignored.
     void openRemoteUrl(const QString& text);
+    // The default-program offer, one second after start-up: takes every
+    // role when the installer asked, else asks once (mainwindow_defaults.cpp).
     void startDefaultHandling();
+    // Takes every role and reports what failed.
+    void takeAllDefaults();
 
     PreviewWindow* previewWindow() const { return m_preview; }
 

@@ -1,4 +1,4 @@
-// MainWindow: the trash window, forwarded requests and the default-program offer.
+// MainWindow: the trash window and forwarded requests.
 #include "app/mainwindow.h"
 
 #include "panel/filepanel.h"
@@ -101,9 +101,5 @@ void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activ
 // FTP and SSH addresses are served once the FTP dock and the SSH tabs
 // exist; until then an address opens nothing.
 void MainWindow::openRemoteUrl(const QString&)
-{
-}
-
-void MainWindow::startDefaultHandling()
 {
 }

@@ -469,16 +469,36 @@ If the file has no extension, “.{ext}” is left out.</translation>
 <context>
     <name>DefaultHandlers</name>
     <message>
-        <source>Explorador de archivos</source>
-        <translation>File Explorer</translation>
-    </message>
-    <message>
         <source>No se pudo abrir el registro del usuario.</source>
         <translation>Could not open the user’s registry.</translation>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
         <translation>Not everything could be given back.</translation>
+    </message>
+    <message>
+        <source>Abrir con Tessarine</source>
+        <translation>Open with Tessarine</translation>
+    </message>
+    <message>
+        <source>Buscar con Tessarine</source>
+        <translation>Search with Tessarine</translation>
+    </message>
+    <message>
+        <source>Gestor de archivos de hasta cuatro paneles, con FTP y SFTP</source>
+        <translation>File manager with up to four panels, with FTP and SFTP</translation>
+    </message>
+    <message>
+        <source>No se pudo cambiar la aplicación predeterminada del escritorio.</source>
+        <translation>Could not change the desktop&apos;s default application.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en el registro del usuario.</source>
+        <translation>Could not write to the user&apos;s registry.</translation>
+    </message>
+    <message>
+        <source>Perfil %1: no se pudo devolver «%2».</source>
+        <translation>Profile %1: could not give back “%2”.</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2156,38 @@ Quit when they finish?</translation>
         <source>¿Ejecutar «%1»?</source>
         <translation>Run “%1”?</translation>
     </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation>Default file manager</translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation>Do you want Tessarine to be your default file manager?</translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation>The change could not be completed.</translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation>Tessarine is now your default file manager.</translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
+    </message>
 </context>
 <context>
     <name>NewDocuments</name>
@@ -2501,10 +2553,6 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>Usar Tessarine como programa predeterminado para</source>
         <translation>Use Tessarine as the default program for</translation>
-    </message>
-    <message>
-        <source>Abrir las aplicaciones predeterminadas de Windows</source>
-        <translation>Open the Windows default apps</translation>
     </message>
     <message>
         <source>Carpetas que piden otros programas</source>

@@ -465,15 +465,35 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
 <context>
     <name>DefaultHandlers</name>
     <message>
-        <source>Explorador de archivos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se pudo abrir el registro del usuario.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir con Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar con Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestor de archivos de hasta cuatro paneles, con FTP y SFTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo cambiar la aplicación predeterminada del escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en el registro del usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil %1: no se pudo devolver «%2».</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2107,6 +2127,38 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <source>¿Ejecutar «%1»?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDocuments</name>
@@ -2466,10 +2518,6 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>Usar Tessarine como programa predeterminado para</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abrir las aplicaciones predeterminadas de Windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
