@@ -32,6 +32,7 @@ class QSplitter;
 class QThreadPool;
 class QToolButton;
 class QTranslator;
+class SearchDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -187,6 +188,7 @@ private:
     QList<QPointer<FilePanel>> m_remotePanels;
     QList<QPointer<QWidget>> m_sshWindows;
     QPointer<QWidget> m_trashWindow;
+    QPointer<SearchDialog> m_searchWindow;
 
     // Conversions: a private pool of one thread and the runs not yet done.
     QThreadPool* m_conversionPool = nullptr;

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "panel/filepanel.h"
+#include "search/searchdialog.h"
 #include "tools/trashdialog.h"
 
 #include <QDir>
@@ -89,9 +90,12 @@ void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activ
                 target->tabCount(), qPrintable(target->currentPath()), static_cast<long long>(items.size()));
     }
 
-    // Handing `buscarEn` to the search window comes with the window itself.
-    if (request.buscar)
+    if (request.buscar) {
         onSearch();
+        m_searchWindow->setFolder(request.buscarEn);
+        qCDebug(lcInstance, "forwarded search: window shown %d, folder %s", m_searchWindow->isVisible(),
+                qPrintable(m_searchWindow->currentOptions().folder));
+    }
     for (const QString& url : request.urls)
         openRemoteUrl(url);
 

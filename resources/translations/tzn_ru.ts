@@ -3036,6 +3036,292 @@ Sin vista previa para este formato.</source>
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directorio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El tamaño debe ser un número entero de bytes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>La búsqueda falló tras %Ln resultado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No se pudieron leer %Ln carpeta(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seleccionar directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir con</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar a la papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Renombrar %Ln elementos…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Enviar a la papelera «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Enviar a la papelera %Ln elemento(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe «%1» en esa carpeta. Elija otro nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SftpBackend</name>
     <message>
         <source>Cancelado</source>
