@@ -16,6 +16,9 @@ constexpr int kCellSize = int(sizeof(VTermScreenCell));
 constexpr uint32_t kWideRightHalf = 0xFFFFFFFFu;
 // Control sequences held back longer than these are passed on as they are.
 constexpr qsizetype kMaxHeldSequence = 256;
+// libvterm 0.1.4 keeps 16 parameters of a control sequence and writes past
+// them for every further ';' or ':'.
+constexpr int kMaxCsiSeparators = 15;
 constexpr qsizetype kMaxHeldString = 65536;
 
 VTermColor rgbColor(const QColor& c)
@@ -246,6 +249,9 @@ void TerminalEmulator::feed(const QByteArray& bytes)
 //   it (a lone combining or zero-width character at the start of a line
 //   is enough): the character left of the cursor is repeated here, or
 //   nothing.
+// A control sequence with more parameters than libvterm 0.1.4 has room for,
+// or longer than any real one, is dropped whole: that libvterm would write
+// the extra parameters past the end of its own buffer.
 void TerminalEmulator::write(const QByteArray& data)
 {
     qsizetype runStart = 0;
@@ -280,6 +286,7 @@ void TerminalEmulator::write(const QByteArray& data)
                 m_held.append(char(byte));
                 m_scan = Csi;
                 m_csiPlain = true;
+                m_csiSeparators = 0;
             } else if (m_held.size() == 1
                        && (byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X')) {
                 m_held.append(char(byte));
@@ -298,7 +305,10 @@ void TerminalEmulator::write(const QByteArray& data)
             }
             break;
         case Csi:
-            if (byte >= 0x30 && byte <= 0x3F) {
+            if ((byte == ';' || byte == ':') && ++m_csiSeparators > kMaxCsiSeparators) {
+                m_held.clear();
+                m_scan = CsiDropped;
+            } else if (byte >= 0x30 && byte <= 0x3F) {
                 if (byte >= 0x3C)
                     m_csiPlain = false; // a private marker
                 m_held.append(char(byte));
@@ -329,6 +339,18 @@ void TerminalEmulator::write(const QByteArray& data)
                     passHeld();
             }
             break;
+        case CsiDropped:
+            if (byte >= 0x40 && byte <= 0x7E) {
+                m_scan = Ground; // its final byte: the sequence is over
+            } else if (byte == 0x1B) {
+                m_held = QByteArray(1, char(byte));
+                m_scan = Escape;
+            } else if (byte == 0x18 || byte == 0x1A) {
+                m_scan = Ground;
+            } else if (carriedOut(byte)) {
+                vterm_input_write(m_terminal, data.constData() + i, 1);
+            }
+            break;
         case String:
             m_held.append(char(byte));
             if (byte == 0x07 || byte == 0x18 || byte == 0x1A)
@@ -353,8 +375,12 @@ void TerminalEmulator::write(const QByteArray& data)
         default:
             break;
         }
-        if (m_scan != Ground && m_held.size() > (m_scan == Csi ? kMaxHeldSequence : kMaxHeldString))
+        if (m_scan == Csi && m_held.size() > kMaxHeldSequence) {
+            m_held.clear();
+            m_scan = CsiDropped;
+        } else if (m_scan != Ground && m_scan != CsiDropped && m_held.size() > kMaxHeldString) {
             passHeld();
+        }
     }
     if (m_scan == Ground)
         passRun(data.size());
@@ -447,6 +473,7 @@ void TerminalEmulator::resize(int rows, int cols)
     cols = qMax(kMinCols, cols);
     if (rows == m_rows && cols == m_cols)
         return;
+    const bool fewerRows = rows < m_rows;
     m_rows = rows;
     m_cols = cols;
     vterm_set_size(m_terminal, rows, cols);
@@ -454,12 +481,17 @@ void TerminalEmulator::resize(int rows, int cols)
     // lines into the scrollback while there is content below the cursor;
     // the next output would then be written outside its buffers. Put the
     // cursor back on the screen.
+    // It also keeps a scroll region that now ends below the last row, and
+    // scrolling it then moves memory by a negative size: the region goes
+    // back to the whole screen (the program redraws for the new size anyway),
+    // the cursor staying where it was.
     VTermPos pos;
     vterm_state_get_cursorpos(vterm_obtain_state(m_terminal), &pos);
-    if (pos.row < 0 || pos.row >= rows || pos.col < 0 || pos.col >= cols) {
-        const QByteArray home = QByteArray("\x1b[") + QByteArray::number(qBound(0, pos.row, rows - 1) + 1) + ';'
+    if (fewerRows || pos.row < 0 || pos.row >= rows || pos.col < 0 || pos.col >= cols) {
+        const QByteArray fix = QByteArray(fewerRows ? "\x1b[r\x1b[" : "\x1b[")
+            + QByteArray::number(qBound(0, pos.row, rows - 1) + 1) + ';'
             + QByteArray::number(qBound(0, pos.col, cols - 1) + 1) + 'H';
-        vterm_input_write(m_terminal, home.constData(), size_t(home.size()));
+        vterm_input_write(m_terminal, fix.constData(), size_t(fix.size()));
     }
     vterm_screen_flush_damage(m_screen);
     Q_EMIT changed();

@@ -98,9 +98,10 @@ private:
     QByteArray m_titleBuffer;
     QByteArray m_pendingUtf8;
     // The control sequence being received (see write()).
-    enum Scan { Ground, Escape, Csi, String, StringEscape };
+    enum Scan { Ground, Escape, Csi, CsiDropped, String, StringEscape };
     Scan m_scan = Ground;
     bool m_csiPlain = true; // no private marker and no intermediate byte so far
+    int m_csiSeparators = 0;
     QByteArray m_held;
     QPoint m_cursor;
     bool m_cursorVisible = true;

@@ -295,6 +295,47 @@ private Q_SLOTS:
         QCOMPARE(e.cell(cursor.y(), cursor.x()).text, QStringLiteral("Z"));
     }
 
+    // A scroll region that ends below the smaller screen is given up (the
+    // screen scrolls whole), and the cursor stays where it was.
+    void shrinkingDropsTheScrollRegion()
+    {
+        TerminalEmulator e(24, 80);
+        e.feed("\x1b[5;10r\x1b[2;3H");
+        e.resize(20, 80);
+        QCOMPARE(e.cursor(), QPoint(2, 1));
+        e.resize(2, 8);
+        for (int i = 0; i < 12; ++i)
+            e.feed(QByteArray::number(i) + "\r\n");
+        QCOMPARE(e.lineText(0).trimmed(), QStringLiteral("11"));
+        QCOMPARE(e.cursor(), QPoint(0, 1));
+        QVERIFY(e.scrollbackLines() >= 11);
+    }
+
+    // Sequences with more parameters than libvterm holds, or longer than any
+    // real one, are dropped whole; the output goes on after them.
+    void overlongSequencesDropped_data()
+    {
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("16 parameters kept") << QByteArray("\x1b[") + QByteArray("0;").repeated(15) + "1m" << true;
+        QTest::newRow("21 parameters") << QByteArray("\x1b[") + QByteArray(20, ';') + "1m" << false;
+        QTest::newRow("sub-parameters") << QByteArray("\x1b[;;") + QByteArray(16, ':') + "1m" << false;
+        QTest::newRow("too long, then separators")
+            << QByteArray("\x1b[") + QByteArray(300, '1') + QByteArray(20, ';') + "1m" << false;
+        QTest::newRow("ended by ESC") << QByteArray("\x1b[") + QByteArray(20, ';') + "\x1b[1m" << true;
+    }
+    void overlongSequencesDropped()
+    {
+        QFETCH(QByteArray, sequence);
+        QFETCH(bool, bold);
+        TerminalEmulator e(3, 20);
+        e.feed(sequence.left(7));
+        e.feed(sequence.mid(7) + "X");
+        QCOMPARE(e.lineText(0).trimmed(), QStringLiteral("X"));
+        QCOMPARE(e.cell(0, 0).bold, bold);
+        QCOMPARE(e.cursor(), QPoint(1, 0));
+    }
+
     void eraseSavedLines_data()
     {
         QTest::addColumn<QList<QByteArray>>("chunks");
