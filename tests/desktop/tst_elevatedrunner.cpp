@@ -323,8 +323,8 @@ private Q_SLOTS:
         // the answers it gives.
         const QString shared = TestEnv::root() + QStringLiteral("/shared");
         QVERIFY(QDir().mkpath(shared));
-        for (const QString& p : {TestEnv::root(), shared})
-            QVERIFY(::chmod(QFile::encodeName(p).constData(), 0777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(TestEnv::root()).constData(), 0711) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0777) == 0);
         const QString answer = StandIns::write(shared, QStringLiteral("answer"), 0, "echo wrong");
         const QString refuse = StandIns::write(shared, QStringLiteral("refuse"), 1);
         const QString helperFolder = shared + QStringLiteral("/helper 'x'");
