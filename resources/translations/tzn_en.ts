@@ -3755,6 +3755,21 @@ No preview for this format.</translation>
     </message>
 </context>
 <context>
+    <name>SshShell</name>
+    <message>
+        <source>El servidor no abrió un canal</source>
+        <translation>The server did not open a channel</translation>
+    </message>
+    <message>
+        <source>El servidor no dio una terminal</source>
+        <translation>The server did not provide a terminal</translation>
+    </message>
+    <message>
+        <source>El servidor no abrió la consola</source>
+        <translation>The server did not start the shell</translation>
+    </message>
+</context>
+<context>
     <name>SshTransfer</name>
     <message>
         <source>No se pudo crear la carpeta %1</source>
@@ -3766,6 +3781,33 @@ No preview for this format.</translation>
     <message>
         <source>El reenvío de puertos todavía no está disponible</source>
         <translation>Port forwarding is not available yet</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalWidget</name>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Seleccionar todo</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Borrar el historial</source>
+        <translation>Clear the history</translation>
     </message>
 </context>
 <context>

@@ -3733,6 +3733,21 @@ Sin vista previa para este formato.</source>
     </message>
 </context>
 <context>
+    <name>SshShell</name>
+    <message>
+        <source>El servidor no abrió un canal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no dio una terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no abrió la consola</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SshTransfer</name>
     <message>
         <source>No se pudo crear la carpeta %1</source>
@@ -3743,6 +3758,33 @@ Sin vista previa para este formato.</source>
     <name>SshTunnel</name>
     <message>
         <source>El reenvío de puertos todavía no está disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TerminalWidget</name>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar el historial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
