@@ -78,6 +78,14 @@ QByteArray bytes(int n, char c)
     return QByteArray(n, c);
 }
 
+void writeAt(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(data);
+}
+
 } // namespace
 
 class TestRemoteChain : public QObject {
@@ -365,25 +373,73 @@ private Q_SLOTS:
         QCOMPARE(QDir(into).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
-    // A source backend that goes away with work outstanding ends its files
-    // with a line each; the chain does not wait for it.
-    void endsWhenTheSourceGoes()
+    // A backend that goes away with work outstanding ends the files it
+    // held with a line each; the chain does not wait for it, writes nothing
+    // locally for a remote target and leaves no temporary file.
+    void endsWhenABackendGoes_data()
+    {
+        QTest::addColumn<bool>("sourceGoes");
+        QTest::newRow("the source goes") << true;
+        QTest::newRow("the target goes") << false;
+    }
+    void endsWhenABackendGoes()
+    {
+        QFETCH(bool, sourceGoes);
+        TempTree local;
+        const QString into = local.dir(QStringLiteral("into"));
+        const QString tag = sourceGoes ? QStringLiteral("gone-s") : QStringLiteral("gone-t");
+        QList<RemoteChain::Item> items;
+        for (int i = 0; i < 5; ++i) {
+            const QString name = QStringLiteral("/%1/f%2.bin").arg(tag).arg(i);
+            writeAt(ftpServer->local(name), bytes(100000, 'g'));
+            items.append({sourceGoes ? name : sftpTree.file(tag + QStringLiteral("/f%1.bin").arg(i), bytes(100000, 'g')),
+                          false, 100000});
+        }
+        QVERIFY(QDir().mkpath(ftpServer->local(QStringLiteral("/%1/into").arg(tag))));
+        auto going = std::make_unique<FtpBackend>();
+        QSignalSpy connected(going.get(), &RemoteBackend::connected);
+        going->connectToHost(QStringLiteral("127.0.0.1"), ftpServer->port(), ftpServer->user(), ftpServer->password());
+        QVERIFY(connected.wait(kWait) || connected.count() > 0);
+        const Outcome out = sourceGoes
+            ? runChain(going.get(), items, nullptr, into, [&](RemoteChain&) { going.reset(); })
+            : runChain(&sftp->transfer, items, going.get(), QStringLiteral("/%1/into").arg(tag),
+                       [&](RemoteChain&) { going.reset(); });
+        QVERIFY(out.ended);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.errors.size(), 5);
+        const QString why = sourceGoes ? QStringLiteral(": La conexión de origen ya está cerrada")
+                                       : QStringLiteral(": La conexión de destino ya está cerrada");
+        for (const QString& e : out.errors)
+            QVERIFY2(e.endsWith(why), qPrintable(e));
+        QCOMPARE(local.listing(QStringLiteral("into")), QStringList());
+        QCOMPARE(QDir(ftpServer->local(QStringLiteral("/%1/into").arg(tag))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
+        QVERIFY(stagingFolders().isEmpty());
+    }
+
+    // A chain deleted with downloads outstanding: their late callbacks
+    // delete only their own temporary files, never an existing target.
+    void lateCallbacksKeepTargets()
     {
         TempTree local;
         const QString into = local.dir(QStringLiteral("into"));
         QList<RemoteChain::Item> items;
-        for (int i = 0; i < 5; ++i)
-            items.append({sftpTree.file(QStringLiteral("gone/f%1.bin").arg(i), bytes(100000, 'g')), false, 100000});
-        auto source = std::make_unique<FtpBackend>();
-        QSignalSpy connected(source.get(), &RemoteBackend::connected);
-        source->connectToHost(QStringLiteral("127.0.0.1"), ftpServer->port(), ftpServer->user(), ftpServer->password());
-        QVERIFY(connected.wait(kWait) || connected.count() > 0);
-        const Outcome out = runChain(source.get(), items, nullptr, into, [&](RemoteChain&) { source.reset(); });
-        QVERIFY(out.ended);
-        QCOMPARE(out.errors.size(), 5);
-        for (const QString& e : out.errors)
-            QVERIFY2(e.endsWith(QStringLiteral(": La conexión de origen ya está cerrada")), qPrintable(e));
-        QCOMPARE(local.listing(QStringLiteral("into")), QStringList()); // no temporary file left behind
+        QStringList names;
+        for (int i = 0; i < 3; ++i) {
+            names << QStringLiteral("t%1.bin").arg(i);
+            local.file(QStringLiteral("into/") + names.last(), "mío");
+            items.append({sftpTree.file(QStringLiteral("late/") + names.last(), bytes(50000, 'l')), false, 50000});
+        }
+        {
+            RemoteChain chain(&sftp->browse, items, nullptr, into);
+            chain.start();
+        } // gone with three downloads under way
+        auto after = answer();
+        sftp->browse.list(sftpTree.path(QStringLiteral("late")), listedInto(after)); // runs after them
+        QVERIFY(answered(after));
+        QCOMPARE(local.listing(QStringLiteral("into")), names);
+        for (const QString& n : names)
+            QCOMPARE(local.read(QStringLiteral("into/") + n), QByteArray("mío"));
     }
 
     // The window: the end box shows the first 15 failure lines; onDone runs.
