@@ -218,6 +218,12 @@ void FilePanel::loadTab(int index)
     if (index < 0 || index >= tabs.size())
         return;
     statusNotice.clear();
+    if (remoteMode) {
+        // A server folder: the listing says whether it exists.
+        listRemote(tabs.at(index).path);
+        updateNavActions();
+        return;
+    }
     if (!tabs.at(index).path.isEmpty() && !QFileInfo(tabs.at(index).path).isDir()) {
         // Gone since it was chosen (deleted, renamed or unmounted elsewhere,
         // or a history step to such a folder): the nearest folder above
@@ -230,11 +236,6 @@ void FilePanel::loadTab(int index)
         showStatusNotice(tr("No existe la carpeta «%1».").arg(QDir::toNativeSeparators(missing)));
     }
     const QString path = tabs.at(index).path;
-    if (remoteMode) {
-        listRemote(path);
-        updateNavActions();
-        return;
-    }
     detailsView->clearSelection();
     listView->clearSelection();
     resetThumbnails();
