@@ -2796,6 +2796,132 @@ No preview for this format.</translation>
         <source>%1 — primeras %2 de %3 páginas</source>
         <translation>%1 — first %2 of %3 pages</translation>
     </message>
+    <message>
+        <source>Archivo de Visio binario (.vsd).
+Vista previa no disponible para el formato binario heredado.
+Guarde como .vsdx para obtener vista previa.</source>
+        <translation>Binary Visio file (.vsd).
+No preview is available for the legacy binary format.
+Save it as .vsdx to get a preview.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento DOCX.</source>
+        <translation>The DOCX document could not be read.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento ODF.</source>
+        <translation>The ODF document could not be read.</translation>
+    </message>
+    <message>
+        <source>El documento DOCX no contiene texto extraíble.</source>
+        <translation>The DOCX document contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>El documento ODF no contiene texto extraíble.</source>
+        <translation>The ODF document contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo RTF.</source>
+        <translation>The RTF file could not be opened.</translation>
+    </message>
+    <message>
+        <source>El archivo RTF no contiene texto extraíble.</source>
+        <translation>The RTF file contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>No se pudo extraer contenido del archivo XLSX.</source>
+        <translation>No content could be extracted from the XLSX file.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el archivo PPTX.
+(El archivo puede estar dañado o no es un PPTX válido.)</source>
+        <translation>The PPTX file could not be read.
+(The file may be damaged or not a valid PPTX.)</translation>
+    </message>
+    <message>
+        <source>Archivo PPTX sin diapositivas legibles.</source>
+        <translation>PPTX file without readable slides.</translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 diapositivas</source>
+        <translation>%1 — first %2 of %3 slides</translation>
+    </message>
+    <message>
+        <source>Archivo VSDX sin páginas legibles.</source>
+        <translation>VSDX file without readable pages.</translation>
+    </message>
+    <message>
+        <source>El archivo VSDX no contiene texto extraíble.</source>
+        <translation>The VSDX file contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>El formato .xls binario heredado no tiene vista previa nativa.
+Guarde el archivo como .xlsx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .xls format has no native preview.
+Save the file as .xlsx to get a preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>El formato .ppt binario heredado no tiene vista previa visual.
+Convierta a .pptx para obtener vista previa completa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .ppt format has no visual preview.
+Convert it to .pptx for a full preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>El formato .doc binario heredado no tiene vista previa nativa.
+Guarde el documento como .docx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .doc format has no native preview.
+Save the document as .docx to get a preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>Nombre:     %1
+Tipo:       %2 (%3)
+Tamaño:     %4
+Modificado: %5</source>
+        <translation>Name:       %1
+Type:       %2 (%3)
+Size:       %4
+Modified:   %5</translation>
+    </message>
+    <message>
+        <source>El archivo ZIP está vacío o no se pudo leer.</source>
+        <translation>The ZIP file is empty or could not be read.</translation>
+    </message>
+    <message>
+        <source>Archivo: %1
+Tamaño: %2
+Tipo: %3
+
+(La lista de contenidos de este formato
+no está disponible sin herramientas del sistema.)</source>
+        <translation>Archive: %1
+Size: %2
+Type: %3
+
+(The list of contents of this format
+is not available without system tools.)</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

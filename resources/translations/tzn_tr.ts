@@ -2756,6 +2756,109 @@ Sin vista previa para este formato.</source>
         <source>%1 — primeras %2 de %3 páginas</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Archivo de Visio binario (.vsd).
+Vista previa no disponible para el formato binario heredado.
+Guarde como .vsdx para obtener vista previa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento DOCX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento ODF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El documento DOCX no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El documento ODF no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo RTF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo RTF no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo extraer contenido del archivo XLSX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el archivo PPTX.
+(El archivo puede estar dañado o no es un PPTX válido.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo PPTX sin diapositivas legibles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 diapositivas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo VSDX sin páginas legibles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo VSDX no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .xls binario heredado no tiene vista previa nativa.
+Guarde el archivo como .xlsx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .ppt binario heredado no tiene vista previa visual.
+Convierta a .pptx para obtener vista previa completa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .doc binario heredado no tiene vista previa nativa.
+Guarde el documento como .docx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:     %1
+Tipo:       %2 (%3)
+Tamaño:     %4
+Modificado: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo ZIP está vacío o no se pudo leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo: %1
+Tamaño: %2
+Tipo: %3
+
+(La lista de contenidos de este formato
+no está disponible sin herramientas del sistema.)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>
