@@ -11,6 +11,10 @@
 
 namespace FileWriting {
 
+namespace {
+constexpr qint64 kCopyChunk = 1 << 20;
+}
+
 bool writeWhole(const QString& path, const QByteArray& bytes, bool text)
 {
     QFile file(path);
@@ -22,6 +26,23 @@ bool writeWhole(const QString& path, const QByteArray& bytes, bool text)
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     return written && file.error() == QFileDevice::NoError;
+}
+
+bool copyContents(const QString& source, const QString& path)
+{
+    if (!QFileInfo(source).isFile())
+        return false;
+    QFile in(source);
+    QFile out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(kCopyChunk)).isEmpty())
+        if (out.write(chunk) != chunk.size())
+            return false;
+    const bool written = in.error() == QFileDevice::NoError && out.flush();
+    out.close();
+    return written && out.error() == QFileDevice::NoError;
 }
 
 bool saveImage(const QImage& image, const QString& path, const QString& format)

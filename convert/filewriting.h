@@ -21,6 +21,10 @@ namespace FileWriting {
 // writing, flushing or closing fails.
 bool writeWhole(const QString& path, const QByteArray& bytes, bool text = false);
 
+// Copies the bytes of `source` into `path` in pieces; false when either
+// side fails (a source that is no regular file included).
+bool copyContents(const QString& source, const QString& path);
+
 // Saves with the writer of `format` (any case; "PNG" when empty) at its
 // default quality; false when there is no such writer or writing fails.
 bool saveImage(const QImage& image, const QString& path, const QString& format);

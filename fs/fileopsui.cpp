@@ -343,11 +343,13 @@ bool askOverwrite(QWidget* parent, const QString& path)
     return box.clickedButton() == replace;
 }
 
-bool confirmOverwrite(QWidget* parent, const QString& path)
+bool confirmOverwrite(QWidget* parent, const QString& path, QString* pathInTrash)
 {
+    if (pathInTrash)
+        pathInTrash->clear();
     if (!askOverwrite(parent, path))
         return false;
-    if (exists(path) && !moveToTrash(path)) {
+    if (exists(path) && !moveToTrash(path, pathInTrash)) {
         const QString name = QFileInfo(path).fileName();
         showErrors(parent, tr("Reemplazar"),
                    {tr("No se pudo enviar «%1» a la papelera; no se reemplazó.").arg(name)});

@@ -145,6 +145,17 @@ public Q_SLOTS:
     void onMiniCut();
     void onMiniCopy();
     void onMiniPaste();
+    // New documents and templates (filepanel_newdocs.cpp). The name asked in
+    // the current folder, or empty when cancelled or refused; an existing
+    // item the user agreed to replace is in the trash then, its place there
+    // in `replacedInTrash` (may be null).
+    QString askNewDocumentPath(const QString& suggested, const QString& mustNotBe,
+                               QString* replacedInTrash = nullptr);
+    void createNewDocument(const NewDocuments::Kind& kind);
+    void createFromTemplate(const QString& templatePath);
+    // Emits fileActivated(path); the MIME type and editor category are not
+    // used.
+    void openNewDocument(const QString& path, const QString& mime, const QString& editorCategory);
 
 Q_SIGNALS:
     void focusGained(FilePanel* self);
@@ -252,7 +263,7 @@ private:
     void buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const QString& path, const QString& workFolder);
 
     // filepanel_commands.cpp: commands of the menus. Those of later work
-    // (open with, terminals, new documents, remote commands,
+    // (open with, terminals, remote commands,
     // administrator mode) are declared with their least behaviour.
     void trashItems(const QStringList& paths);
     void deleteItemsPermanently(const QStringList& paths);
@@ -270,8 +281,6 @@ private:
     bool checkNewItemFolder(const QString& folder, const QString& title);
     // Asks a name and makes the empty file exclusively; its path, or empty.
     QString createFileIn(const QString& folder, const QString& title, const QString& suggested);
-    void createNewDocument(const NewDocuments::Kind& kind);
-    void createFromTemplate(const QString& templatePath);
     void openElevatedTerminal(const QString& folder);
     void runElevated(const QStringList& command, const QString& what);
     void openRemoteFile(const QString& remotePath);

@@ -384,16 +384,6 @@ void FilePanel::openElevatedTerminal(const QString& folder)
 
 // Later work: declared with their least behaviour.
 
-void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
-{
-    Q_UNUSED(kind);
-}
-
-void FilePanel::createFromTemplate(const QString& templatePath)
-{
-    Q_UNUSED(templatePath);
-}
-
 // Administrator mode never starts on this platform, so nothing reaches this.
 void FilePanel::runElevated(const QStringList& command, const QString& what)
 {

@@ -277,7 +277,7 @@ void FilePanel::buildCommonTail(QMenu* menu, bool itemMenu, bool isFolder, const
         if (!kinds.isEmpty()) {
             create->addSeparator();
             for (const NewDocuments::Kind& kind : kinds) {
-                QAction* a = addEntry(create, QCoreApplication::translate("NewDocuments", kind.label.toUtf8().constData()),
+                QAction* a = addEntry(create, QCoreApplication::translate("NewDocuments", kind.label),
                                       kind.iconName, QString());
                 connect(a, &QAction::triggered, this, [this, kind] { createNewDocument(kind); });
             }

@@ -1408,6 +1408,22 @@ Choose another name so as not to lose the original.</translation>
             <numerusform>%Ln items — %1 sel., %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>«%1» no es un nombre de archivo válido.</source>
+        <translation>“%1” is not a valid file name.</translation>
+    </message>
+    <message>
+        <source>«%1» es la plantilla misma: elija otro nombre.</source>
+        <translation>“%1” is the template itself: choose another name.</translation>
+    </message>
+    <message>
+        <source>Creando «%1»…</source>
+        <translation>Creating “%1”…</translation>
+    </message>
+    <message>
+        <source>No se pudo crear %1.</source>
+        <translation>Could not create %1.</translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -2135,6 +2151,69 @@ Quit when they finish?</translation>
     <message>
         <source>Conectar</source>
         <translation>Connect</translation>
+    </message>
+</context>
+<context>
+    <name>NewDocuments</name>
+    <message>
+        <source>Documento de texto (.odt)</source>
+        <translation>Text document (.odt)</translation>
+    </message>
+    <message>
+        <source>Documento de Word (.docx)</source>
+        <translation>Word document (.docx)</translation>
+    </message>
+    <message>
+        <source>Documento de Word 97-2003 (.doc)</source>
+        <translation>Word 97-2003 document (.doc)</translation>
+    </message>
+    <message>
+        <source>Texto enriquecido (.rtf)</source>
+        <translation>Rich text (.rtf)</translation>
+    </message>
+    <message>
+        <source>Hoja de cálculo (.ods)</source>
+        <translation>Spreadsheet (.ods)</translation>
+    </message>
+    <message>
+        <source>Hoja de Excel (.xlsx)</source>
+        <translation>Excel sheet (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Hoja de Excel 97-2003 (.xls)</source>
+        <translation>Excel 97-2003 sheet (.xls)</translation>
+    </message>
+    <message>
+        <source>Presentación (.odp)</source>
+        <translation>Presentation (.odp)</translation>
+    </message>
+    <message>
+        <source>Presentación de PowerPoint (.pptx)</source>
+        <translation>PowerPoint presentation (.pptx)</translation>
+    </message>
+    <message>
+        <source>Presentación de PowerPoint 97-2003 (.ppt)</source>
+        <translation>PowerPoint 97-2003 presentation (.ppt)</translation>
+    </message>
+    <message>
+        <source>Dibujo vectorial (.svg)</source>
+        <translation>Vector drawing (.svg)</translation>
+    </message>
+    <message>
+        <source>Imagen (.png)</source>
+        <translation>Image (.png)</translation>
+    </message>
+    <message>
+        <source>Documento nuevo</source>
+        <translation>New document</translation>
+    </message>
+    <message>
+        <source>No se pudo crear %1.</source>
+        <translation>Could not create %1.</translation>
+    </message>
+    <message>
+        <source>LibreOffice no pudo crear %1.</source>
+        <translation>LibreOffice could not create %1.</translation>
     </message>
 </context>
 <context>

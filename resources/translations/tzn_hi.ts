@@ -1401,6 +1401,22 @@ Elija otro nombre para no perder el original.</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>«%1» no es un nombre de archivo válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es la plantilla misma: elija otro nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creando «%1»…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -2123,6 +2139,69 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDocuments</name>
+    <message>
+        <source>Documento de texto (.odt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento de Word (.docx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento de Word 97-2003 (.doc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto enriquecido (.rtf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoja de cálculo (.ods)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoja de Excel (.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoja de Excel 97-2003 (.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentación (.odp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentación de PowerPoint (.pptx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentación de PowerPoint 97-2003 (.ppt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo vectorial (.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagen (.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LibreOffice no pudo crear %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

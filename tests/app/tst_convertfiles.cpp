@@ -10,6 +10,7 @@
 #include "panel/filepanel.h"
 
 #include "../fs/boxanswerer.h"
+#include "../convert/standins.h"
 #include "../panel/panelaccess.h"
 #include "temptree.h"
 #include "testenv.h"
@@ -19,7 +20,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -42,36 +42,13 @@ QString seen(const BoxAnswerer& a)
     return out.join(QStringLiteral(" / "));
 }
 
-// The conversion tests' stand-in, as ffmpeg first on PATH, waiting for its
-// "go" file before it writes.
-class GatedFfmpeg {
+// The conversion tests' stand-in as ffmpeg, waiting for release().
+class GatedFfmpeg : public StandInPrograms {
 public:
     explicit GatedFfmpeg(const QString& folder)
-        : dir(folder)
-        , oldPath(qgetenv("PATH"))
+        : StandInPrograms(folder, QStringLiteral("standin.sh"), {QStringLiteral("ffmpeg")}, "gate")
     {
-        const QString script = QDir::cleanPath(TestEnv::dataDir() + QStringLiteral("/../../convert/data/standin.sh"));
-        QFile::copy(script, dir + QStringLiteral("/ffmpeg"));
-        ::chmod(QFile::encodeName(dir + QStringLiteral("/ffmpeg")).constData(), 0755);
-        QFile mode(dir + QStringLiteral("/mode"));
-        mode.open(QIODevice::WriteOnly);
-        mode.write("gate");
-        qputenv("PATH", QFile::encodeName(dir) + ':' + oldPath);
     }
-    ~GatedFfmpeg()
-    {
-        release();
-        qputenv("PATH", oldPath);
-    }
-    void release()
-    {
-        QFile go(dir + QStringLiteral("/go"));
-        go.open(QIODevice::WriteOnly);
-    }
-
-private:
-    QString dir;
-    QByteArray oldPath;
 };
 
 class ServerLike : public LocalBackend {
@@ -286,7 +263,7 @@ private Q_SLOTS:
     // status line. A panel's request takes the same runner.
     void runsCountedInOrder()
     {
-        GatedFfmpeg ffmpeg(tree->dir(QStringLiteral("bin")));
+        GatedFfmpeg ffmpeg(tree->path(QStringLiteral("bin")));
         const QString tone = tree->file(QStringLiteral("src/tono.wav"), "RIFF");
         QList<QPair<QString, int>> messages;
         connect(window->statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) {
@@ -322,7 +299,7 @@ private Q_SLOTS:
     // Closing during a run asks, and waits for it when told to.
     void closingWaits()
     {
-        GatedFfmpeg ffmpeg(tree->dir(QStringLiteral("bin")));
+        GatedFfmpeg ffmpeg(tree->path(QStringLiteral("bin")));
         const QString tone = tree->file(QStringLiteral("src/tono.wav"), "RIFF");
         window->runConversions({{tone, path("out/final.mp3")}});
         QStringList asked;

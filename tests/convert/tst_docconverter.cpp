@@ -5,7 +5,7 @@
 #include "convert/docconverter.h"
 #include "preview/tznzipreader.h"
 
-#include "../preview/doctools.h"
+#include "pyreaders.h"
 #include "temptree.h"
 #include "testenv.h"
 
@@ -46,15 +46,9 @@ const char kOdtParagraphs[] = "odt-paragraphs";
 const char kOdsGrid[] = "ods-grid";
 const char kFirstMember[] = "first-member";
 
-// What a reader of data/docs.py prints, as JSON.
 QJsonValue json(const char* command, const QString& path)
 {
-    const Run r = run(QStringLiteral("/usr/bin/python3"),
-                      {TestEnv::dataDir() + QStringLiteral("/docs.py"), QString::fromLatin1(command), path});
-    if (r.code != 0)
-        qWarning().noquote() << command << path << r.err;
-    const QJsonDocument doc = QJsonDocument::fromJson(r.out);
-    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    return PyReaders::read(command, path);
 }
 
 } // namespace

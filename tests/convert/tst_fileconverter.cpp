@@ -5,7 +5,8 @@
 // the earlier file is whole.
 #include "convert/fileconverter.h"
 
-#include "../preview/doctools.h"
+#include "pyreaders.h"
+#include "standins.h"
 #include "temptree.h"
 #include "testenv.h"
 
@@ -26,8 +27,7 @@ namespace {
 
 QJsonObject imageFacts(const QString& path)
 {
-    const Run r = run(QStringLiteral("/usr/bin/python3"), {TestEnv::dataDir() + "/docs.py", "image", path});
-    return QJsonDocument::fromJson(r.out).object();
+    return PyReaders::read("image", path).toObject();
 }
 
 QString ffprobeFormat(const QString& path)
@@ -60,38 +60,6 @@ QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
-
-// Stand-ins for inkscape and ffmpeg (data/standin.sh), first on PATH while
-// alive; the mode file says what they do.
-class StandIns {
-public:
-    explicit StandIns(const QString& folder)
-        : dir(folder)
-        , oldPath(qgetenv("PATH"))
-    {
-        const QByteArray script = readFile(TestEnv::dataDir() + QStringLiteral("/standin.sh"));
-        for (const char* name : {"inkscape", "ffmpeg"}) {
-            const QString path = dir + QLatin1Char('/') + QLatin1String(name);
-            writeFile(path, script);
-            ::chmod(QFile::encodeName(path).constData(), 0755);
-        }
-        qputenv("PATH", QFile::encodeName(dir) + ':' + oldPath);
-    }
-    ~StandIns()
-    {
-        qputenv("PATH", oldPath);
-        FileConverter::setProgramTimeLimit(0);
-    }
-    void setMode(const char* mode) { writeFile(dir + QStringLiteral("/mode"), mode); }
-    QStringList args() const
-    {
-        return QString::fromUtf8(readFile(dir + QStringLiteral("/args.txt"))).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QString dir;
-    QByteArray oldPath;
-};
 
 } // namespace
 
@@ -290,8 +258,7 @@ private Q_SLOTS:
         } else if (expected == QLatin1String("same")) {
             QCOMPARE(readFile(target), readFile(src(source)));
         } else if (expected == QLatin1String("xlsx")) {
-            const Run r = run("/usr/bin/python3", {TestEnv::dataDir() + "/docs.py", "xlsx-grid", target});
-            QCOMPARE(QJsonDocument::fromJson(r.out).object().value("rows").toArray(),
+            QCOMPARE(PyReaders::read("xlsx-grid", target).toObject().value("rows").toArray(),
                      (QJsonArray{QJsonArray{"BMW", "Audi"}, QJsonArray{"1", "2"}}));
         } else {
             const QJsonObject facts = imageFacts(target);
@@ -359,8 +326,8 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QString, mode);
         QFETCH(bool, ok);
-        StandIns programs(m_tree.dir(QStringLiteral("bin")));
-        programs.setMode(mode.toLatin1().constData());
+        StandInPrograms programs(m_tree.path(QStringLiteral("bin")), QStringLiteral("standin.sh"),
+                                 {QStringLiteral("inkscape"), QStringLiteral("ffmpeg")}, mode.toLatin1().constData());
         if (mode == QLatin1String("hang"))
             FileConverter::setProgramTimeLimit(1500);
         const QString folder = m_tree.dir(QStringLiteral("standin/") + QString::fromLatin1(QTest::currentDataTag()));
@@ -377,7 +344,8 @@ private Q_SLOTS:
         QCOMPARE(readFile(target), ok ? QByteArray("converted") : QByteArray("anterior"));
         QCOMPARE(entries(folder), QStringList{QFileInfo(target).fileName()});
 
-        const QStringList args = programs.args();
+        QCOMPARE(programs.calls().size(), 1);
+        const QStringList args = programs.calls().constFirst();
         const bool svg = source.endsWith(QLatin1String(".svg"));
         QCOMPARE(args.size(), svg ? 3 : 10);
         const QString written = svg ? args.at(1).section(QLatin1Char('='), 1) : args.constLast().mid(5);

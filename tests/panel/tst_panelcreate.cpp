@@ -3,14 +3,17 @@
 // way a user would.
 #include "panelaccess.h"
 
+#include "convert/newdocuments.h"
 #include "fs/fileopsui.h"
 #include "fs/undomanager.h"
 
+#include "../convert/standins.h"
 #include "../fs/boxanswerer.h"
 #include "temptree.h"
 #include "testenv.h"
 
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
 
@@ -31,6 +34,16 @@ QString seenText(const BoxAnswerer& a)
     for (const SeenBox& s : a.seen)
         out << s.title + QLatin1Char('|') + (s.text.startsWith(heading) ? s.text.mid(heading.size()) : s.text);
     return out.join(QStringLiteral(" / "));
+}
+
+// The content of the file in the trash whose name starts with `name`.
+QByteArray readTrash(const QDir& trash, const QString& name)
+{
+    const QStringList names = trash.entryList({name + QLatin1Char('*')}, QDir::Files);
+    if (names.size() != 1)
+        return QByteArray("<%1 in the trash>").replace("%1", QByteArray::number(names.size()));
+    QFile f(trash.filePath(names.constFirst()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -252,6 +265,147 @@ private Q_SLOTS:
         // The existing target stays until a conversion replaces it.
         QCOMPARE(read(QStringLiteral("otra.jpg")), QByteArray("otra"));
         QCOMPARE(read(QStringLiteral("foto.png")), QByteArray("png"));
+    }
+
+    // The name question of new documents and templates.
+    void newDocumentNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("two spaces: nothing, no message") << "  " << "" << "";
+        QTest::newRow("a slash is refused") << "notas/a.txt" << "«notas/a.txt» no es un nombre de archivo válido." << "";
+        QTest::newRow("a dot is refused") << "." << "«.» no es un nombre de archivo válido." << "";
+        QTest::newRow("two dots are refused") << ".." << "«..» no es un nombre de archivo válido." << "";
+        QTest::newRow("..txt is a name") << "..txt" << "" << "..txt";
+        QTest::newRow("trimmed") << "  informe.odt " << "" << "informe.odt";
+    }
+
+    void newDocumentNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, warning);
+        QFETCH(QString, path);
+        BoxAnswerer answers;
+        answers.inputText = typed;
+        const QString result = m_panel->askNewDocumentPath(QStringLiteral("Documento nuevo.odt"), QString());
+        QCOMPARE(result, path.isEmpty() ? QString() : this->path(path));
+        QCOMPARE(answers.seen.at(0).title + '|' + answers.seen.at(0).text,
+                 QStringLiteral("Crear nuevo|Nombre:|Documento nuevo.odt"));
+        QCOMPARE(answers.seen.size() > 1 ? answers.seen.at(1).title + '|' + answers.seen.at(1).text : QString(),
+                 warning.isEmpty() ? QString() : "Crear nuevo|" + warning);
+    }
+
+    // A direct kind: made, one undo entry, opened; replacing goes through
+    // the trash and still leaves one entry.
+    void newDocument()
+    {
+        const NewDocuments::Kind rtf = NewDocuments::kinds().at(3);
+        QCOMPARE(rtf.extension, QStringLiteral("rtf"));
+        m_tree.file(QFileInfo(m_folder).fileName() + QStringLiteral("/Documento nuevo.rtf"), "anterior");
+        const int count = stack()->count();
+        QSignalSpy opened(m_panel.get(), &FilePanel::fileActivated);
+        BoxAnswerer answers({QStringLiteral("Reemplazar")});
+        answers.inputText = QStringLiteral("Documento nuevo.rtf");
+        m_panel->createNewDocument(rtf);
+        const QString made = path(QStringLiteral("Documento nuevo.rtf"));
+        QCOMPARE(read(QStringLiteral("Documento nuevo.rtf")).size(), 72);
+        QCOMPARE(stack()->count(), count + 1);
+        QCOMPARE(stack()->undoText(), QStringLiteral("Crear archivo"));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), made);
+        QVERIFY(!PanelTestAccess(*m_panel).status()->text().startsWith(QStringLiteral("Creando")));
+        QCOMPARE(m_panel->cursor().shape(), Qt::ArrowCursor);
+        const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files");
+        QCOMPARE(readTrash(trash, QStringLiteral("Documento nuevo")), QByteArray("anterior"));
+    }
+
+    // An office kind: busy cursor and "Creando «…»…" until it reports.
+    void officeDocument()
+    {
+        StandInPrograms office(m_tree.path(QStringLiteral("bin")), QStringLiteral("soffice.sh"),
+                               {QStringLiteral("soffice")}, "gate");
+        const NewDocuments::Kind doc = NewDocuments::kinds().at(2);
+        QCOMPARE(doc.extension, QStringLiteral("doc"));
+        QSignalSpy opened(m_panel.get(), &FilePanel::fileActivated);
+        BoxAnswerer answers;
+        answers.inputText = QStringLiteral("carta.doc");
+        m_panel->createNewDocument(doc);
+        QCOMPARE(PanelTestAccess(*m_panel).status()->text(), QStringLiteral("Creando «carta.doc»…"));
+        QCOMPARE(m_panel->cursor().shape(), Qt::BusyCursor);
+        office.release();
+        QVERIFY(TestWait::until([&] { return opened.size() == 1; }, 60000));
+        QCOMPARE(read(QStringLiteral("carta.doc")), QByteArray("office"));
+        QCOMPARE(m_panel->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(stack()->undoText(), QStringLiteral("Crear archivo"));
+    }
+
+    // A creation that fails after the old file went to the trash brings it
+    // back.
+    void failedCreationRestores()
+    {
+        StandInPrograms office(m_tree.path(QStringLiteral("bin")), QStringLiteral("soffice.sh"),
+                               {QStringLiteral("soffice")}, "fail");
+        m_tree.file(QFileInfo(m_folder).fileName() + QStringLiteral("/hoja.xls"), "anterior");
+        const int count = stack()->count();
+        BoxAnswerer answers({QStringLiteral("Reemplazar"), QStringLiteral("Aceptar")});
+        answers.inputText = QStringLiteral("hoja.xls");
+        m_panel->createNewDocument(NewDocuments::kinds().at(6));
+        QVERIFY(TestWait::until([&] { return answers.seen.size() == 3; }, 60000));
+        QCOMPARE(answers.seen.at(2).title + '|' + answers.seen.at(2).text,
+                 "Crear nuevo|LibreOffice no pudo crear " + path(QStringLiteral("hoja.xls")) + ".");
+        QCOMPARE(read(QStringLiteral("hoja.xls")), QByteArray("anterior"));
+        QCOMPARE(stack()->count(), count);
+        QCOMPARE(m_panel->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void fromTemplate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("a read-only template gives a writable copy") << "copia.odt" << QStringList{} << "" << true;
+        QTest::newRow("the template itself is refused")
+            << "plantilla.odt" << QStringList{} << "Crear nuevo|«plantilla.odt» es la plantilla misma: elija otro nombre."
+            << false;
+        QTest::newRow("a template gone meanwhile: the replaced file comes back")
+            << "c.txt" << QStringList{"Reemplazar", "Aceptar"} << "Crear nuevo|No se pudo crear <path>." << false;
+    }
+
+    void fromTemplate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, seen);
+        QFETCH(bool, made);
+        // The panel shows the template's own folder.
+        const QString templ = path(QStringLiteral("plantilla.odt"));
+        QFile f(templ);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("plantilla");
+        f.close();
+        QVERIFY(QFile::setPermissions(templ, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QString source = typed == QLatin1String("c.txt") ? path(QStringLiteral("ya-no-esta.odt")) : templ;
+        const int count = stack()->count();
+        QSignalSpy opened(m_panel.get(), &FilePanel::fileActivated);
+        BoxAnswerer box(answers.isEmpty() ? QStringList{QStringLiteral("Aceptar")} : answers);
+        box.inputText = typed;
+        m_panel->createFromTemplate(source);
+        QCOMPARE(box.seen.at(0).text, "Nombre:|" + QFileInfo(source).fileName());
+        QCOMPARE(box.seen.constLast().title + '|' + box.seen.constLast().text,
+                 seen.isEmpty() ? QStringLiteral("Crear nuevo|Nombre:|") + QFileInfo(source).fileName()
+                                : QString(seen).replace("<path>", path(typed)));
+        QCOMPARE(stack()->count(), count + (made ? 1 : 0));
+        QCOMPARE(opened.size(), made ? 1 : 0);
+        QCOMPARE(read(QStringLiteral("plantilla.odt")), QByteArray("plantilla"));
+        if (made) {
+            QCOMPARE(read(typed), QByteArray("plantilla"));
+            QVERIFY(QFileInfo(path(typed)).permissions() & QFileDevice::WriteOwner);
+            QVERIFY(QFileInfo(path(typed)).permissions() & QFileDevice::ReadGroup);
+        }
+        QCOMPARE(read(QStringLiteral("c.txt")), QByteArray("c"));
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).filter(".tzn-"), QStringList());
     }
 };
 

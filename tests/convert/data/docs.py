@@ -64,6 +64,21 @@ def image(path):
              "corner": list(im.convert("RGBA").getpixel((0, 0)))})
 
 
+def ole(path):
+    import olefile
+    if not olefile.isOleFile(path):
+        out({"ole": False})
+        return
+    with olefile.OleFileIO(path) as f:
+        out({"ole": True, "streams": sorted("/".join(e) for e in f.listdir())})
+
+
+def odp_pages(path):
+    from odf.opendocument import load
+    from odf import draw
+    out(len(load(path).getElementsByType(draw.Page)))
+
+
 def package(folder, name, members):
     with zipfile.ZipFile(os.path.join(folder, name), "w") as z:
         for n, data in members:
@@ -114,7 +129,7 @@ def make_sources(folder):
 COMMANDS = {
     "xlsx-grid": xlsx_grid, "csv-grid": csv_grid, "docx-paragraphs": docx_paragraphs,
     "odt-paragraphs": odt_paragraphs, "ods-grid": ods_grid, "first-member": first_member,
-    "image": image, "make-sources": make_sources,
+    "image": image, "make-sources": make_sources, "ole": ole, "odp-pages": odp_pages,
 }
 
 if __name__ == "__main__":

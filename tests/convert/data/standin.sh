@@ -1,11 +1,12 @@
 #!/bin/sh
-# Stand-in for inkscape and ffmpeg in the conversion tests. It writes its
-# arguments to args.txt beside itself, one per line, then acts as the file
+# Stand-in for inkscape and ffmpeg in the conversion tests. Each call writes
+# its arguments, one per line, to calls/<pid> beside it, then acts as the file
 # "mode" beside it says: ok writes the output, fail writes part of it and
 # exits 1, hang never ends, gate writes the output once a file "go" appears
 # beside it.
 dir=$(dirname "$0")
-printf '%s\n' "$@" > "$dir/args.txt"
+mkdir -p "$dir/calls"
+printf '%s\n' "$@" > "$dir/calls/.$$" && mv "$dir/calls/.$$" "$dir/calls/$$"
 out=
 for a in "$@"; do
   case "$a" in
