@@ -14,6 +14,7 @@
 #include "fs/remotechain.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
 #include <QSettings>
@@ -22,6 +23,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -38,6 +40,29 @@ bool asksForRestore(int argc, char** argv)
     return false;
 }
 
+// Names the application, so that settings and the data folder (with the
+// default-program store) are found; the window-less restore run too.
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tessa-Rine"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.3.8"));
+    QCoreApplication::setOrganizationName(QStringLiteral("tzn"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tessarine.org"));
+}
+
+// Gives every default-program role back; 1 (with one line per role that
+// stayed on standard error) when something could not be given back.
+int restoreDefaults(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    QStringList failures;
+    DefaultHandlers::restoreAllProfiles(&failures);
+    for (const QString& line : std::as_const(failures))
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    return failures.isEmpty() ? 0 : 1;
+}
+
 QIcon applicationIcon()
 {
     QIcon icon;
@@ -52,19 +77,14 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler(qtMessageHandler);
 
-    if (asksForRestore(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        DefaultHandlers::restoreAllProfiles();
-        return 0;
-    }
+    if (asksForRestore(argc, argv))
+        return restoreDefaults(argc, argv);
 
     QApplication app(argc, argv);
     StandardButtons::install(&app);
-    QCoreApplication::setApplicationName(QStringLiteral("Tessa-Rine"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.3.8"));
-    QCoreApplication::setOrganizationName(QStringLiteral("tzn"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("tessarine.org"));
+    nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessarine.TessaRine"));
+    DefaultHandlers::setUrlHook([](const QUrl& url) { QDesktopServices::openUrl(url); });
 
     const QStringList arguments = QCoreApplication::arguments();
     if (ElevatedRunner::isAskpassRequest(arguments))

@@ -34,6 +34,7 @@ class QThreadPool;
 class QToolButton;
 class QTranslator;
 class QUrl;
+class SearchDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -62,7 +63,11 @@ public:
     void openRequest(const OpenRequest& request, const QByteArray& activationToken);
     // An "ftp://", "sftp://" or "ssh://" address; other texts are ignored.
     void openRemoteUrl(const QString& text);
+    // The default-program offer, one second after start-up: takes every
+    // role when the installer asked, else asks once (mainwindow_defaults.cpp).
     void startDefaultHandling();
+    // Takes every role and reports what failed.
+    void takeAllDefaults();
 
     PreviewWindow* previewWindow() const { return m_preview; }
 
@@ -195,6 +200,7 @@ private:
     QList<QPointer<FilePanel>> m_remotePanels;
     QList<QPointer<QWidget>> m_sshWindows;
     QPointer<QWidget> m_trashWindow;
+    QPointer<SearchDialog> m_searchWindow;
 
     // Conversions: a private pool of one thread and the runs not yet done.
     QThreadPool* m_conversionPool = nullptr;

@@ -6,11 +6,6 @@
 
 #include "panel/filepanel.h"
 
-// The search window arrives with the search work.
-void MainWindow::onSearch()
-{
-}
-
 // FTP connections arrive with the FTP dock.
 void MainWindow::onConnectFtp()
 {

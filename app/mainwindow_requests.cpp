@@ -1,7 +1,8 @@
-// MainWindow: the trash window, forwarded requests and the default-program offer.
+// MainWindow: the trash window and forwarded requests.
 #include "app/mainwindow.h"
 
 #include "panel/filepanel.h"
+#include "search/searchdialog.h"
 #include "tools/trashdialog.h"
 
 #include <QDir>
@@ -90,9 +91,12 @@ void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activ
                 target->tabCount(), qPrintable(target->currentPath()), static_cast<long long>(items.size()));
     }
 
-    // Handing `buscarEn` to the search window comes with the window itself.
-    if (request.buscar)
+    if (request.buscar) {
         onSearch();
+        m_searchWindow->setFolder(request.buscarEn);
+        qCDebug(lcInstance, "forwarded search: window shown %d, folder %s", m_searchWindow->isVisible(),
+                qPrintable(m_searchWindow->currentOptions().folder));
+    }
     for (const QString& url : request.urls)
         openRemoteUrl(url);
 
@@ -112,8 +116,4 @@ void MainWindow::openRemoteUrl(const QString& text)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("ssh") || scheme == QLatin1String("sftp"))
         openSshUrl(url);
-}
-
-void MainWindow::startDefaultHandling()
-{
 }

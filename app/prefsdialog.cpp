@@ -83,7 +83,7 @@ QString roleText(DefaultHandlers::Role role)
     switch (role) {
     case DefaultHandlers::FileManager:
         return PrefsDialog::tr("Abrir carpetas y unidades (gestor de archivos)");
-    case DefaultHandlers::Search:
+    case DefaultHandlers::SearchVerb:
         return PrefsDialog::tr("Buscar archivos en carpetas y unidades");
     case DefaultHandlers::Ftp:
         return PrefsDialog::tr("Direcciones FTP (ftp://)");
@@ -262,9 +262,6 @@ void PrefsDialog::buildDefaultsTab()
         ++row;
     }
     grid->setColumnStretch(0, 1);
-    auto* systemButton = new QPushButton(tr("Abrir las aplicaciones predeterminadas de Windows"));
-    connect(systemButton, &QPushButton::clicked, this, [] { DefaultHandlers::openSystemSettings(); });
-    grid->addWidget(systemButton, row, 0, 1, 2, Qt::AlignLeft);
     page->addWidget(rolesBox);
 
     auto* openBox = new QGroupBox(tr("Carpetas que piden otros programas"));

@@ -190,6 +190,25 @@ QList<QPair<QString, QString>> mainGroup(const QString& path, bool* opened)
     return out;
 }
 
+// The display name of an entry's main group in the current language:
+// Name[ll_CC], then Name[ll], then Name (the last line of a key counts).
+QString nameFrom(const QList<QPair<QString, QString>>& lines)
+{
+    const QString locale = QLocale().name();
+    const QString localeKey = QStringLiteral("Name[%1]").arg(locale);
+    const QString languageKey = QStringLiteral("Name[%1]").arg(locale.section(QLatin1Char('_'), 0, 0));
+    QString name, localeName, languageName;
+    for (const auto& kv : lines) {
+        if (kv.first == QLatin1String("Name"))
+            name = unescape(kv.second);
+        else if (kv.first == localeKey)
+            localeName = unescape(kv.second);
+        else if (kv.first == languageKey)
+            languageName = unescape(kv.second);
+    }
+    return !localeName.isEmpty() ? localeName : !languageName.isEmpty() ? languageName : name;
+}
+
 bool tryExecFound(const QString& value)
 {
     if (QDir::isAbsolutePath(value))
@@ -206,22 +225,12 @@ bool readApp(const QString& folder, const QString& fileName, DesktopApp* app, QH
     const auto lines = mainGroup(path, &opened);
     if (!opened)
         return false;
-    const QString locale = QLocale().name();
-    const QString localeKey = QStringLiteral("Name[%1]").arg(locale);
-    const QString languageKey = QStringLiteral("Name[%1]").arg(locale.section(QLatin1Char('_'), 0, 0));
-
-    QString name, localeName, languageName, type, tryExec, mimeValue, categoryValue;
+    QString type, tryExec, mimeValue, categoryValue;
     bool hasType = false, hasTryExec = false, hidden = false;
     for (const auto& kv : lines) {
         const QString& key = kv.first;
         const QString& value = kv.second;
-        if (key == QLatin1String("Name"))
-            name = unescape(value);
-        else if (key == localeKey)
-            localeName = unescape(value);
-        else if (key == languageKey)
-            languageName = unescape(value);
-        else if (key == QLatin1String("Type")) {
+        if (key == QLatin1String("Type")) {
             type = unescape(value);
             hasType = true;
         } else if (key == QLatin1String("Exec"))
@@ -253,7 +262,7 @@ bool readApp(const QString& folder, const QString& fileName, DesktopApp* app, QH
         return false;
     if (hasTryExec && !tryExecFound(tryExec))
         return false;
-    app->name = !localeName.isEmpty() ? localeName : !languageName.isEmpty() ? languageName : name;
+    app->name = nameFrom(lines);
     if (app->name.isEmpty())
         return false;
     app->id = fileName;
@@ -599,6 +608,12 @@ QStringList launcherCommand(const QString& path)
             command << rewritten;
     }
     return command;
+}
+
+QString displayName(const QString& path)
+{
+    bool opened = false;
+    return nameFrom(mainGroup(path, &opened));
 }
 
 QStringList terminalPrefix()

@@ -83,6 +83,10 @@ bool inApplicationDir(const QString& path);
 // case) removed and "%%" turned into "%". Empty when there is none.
 QStringList launcherCommand(const QString& path);
 
+// The display name a desktop entry file gives in the current language
+// (Name[ll_CC], then Name[ll], then Name), or empty.
+QString displayName(const QString& path);
+
 // The words that make a terminal emulator run the rest of a command line:
 // the first installed of konsole, gnome-terminal, xfce4-terminal,
 // mate-terminal, terminator, tilix, alacritty, kitty, foot,

@@ -121,6 +121,9 @@ public:
     void renameTargets(const QStringList& paths);
     // The properties window of a path (not modal).
     void showPropertiesDialog(const QString& path);
+    // Fills `menu` with the applications that can open `paths`; the main
+    // window lends it to the search results.
+    void buildOpenWithMenu(QMenu* menu, const QStringList& paths);
     // Shows the recent files in the current tab.
     void showRecentes();
 
@@ -270,7 +273,6 @@ private:
     void extractItems(const QStringList& archives, const QString& folder, bool intoSubfolders);
     void sendByMail(const QStringList& paths);
     void convertItem(const QString& path, const QString& format);
-    void buildOpenWithMenu(QMenu* menu, const QStringList& paths);
     // The application chooser (mode of AppChooserDialog::Mode), not modal.
     void openAppChooser(int mode, const QStringList& files, const QString& folder);
     void compressItems(const QStringList& items, const QString& format, const QString& folder);

@@ -6,6 +6,7 @@
 #include "app/portalexport.h"
 #include "fs/fileopsui.h"
 #include "fs/vfsbackend.h"
+#include "panel/copiedfiles.h"
 #include "panel/dategroupiconview.h"
 #include "panel/markdelegate.h"
 #include "panel/panelfilemodel.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kFreeZoneWidth = 19;
 // The list view's text starts this far right of its item rectangle.
 constexpr int kMarkShift = 20;
-const QLatin1String kCopiedFilesType("x-special/gnome-copied-files");
 
 // The entry under `index` whose parent is `root`.
 QModelIndex topLevelOf(QModelIndex index, const QModelIndex& root)
@@ -441,13 +441,7 @@ void FilePanel::putOnClipboard(const QStringList& paths, bool cut)
         Q_EMIT cutRequested(paths);
     else
         Q_EMIT copyRequested(paths);
-    auto* mime = new QMimeData;
-    QList<QUrl> urls;
-    urls.reserve(paths.size());
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    mime->setUrls(urls);
-    mime->setData(kCopiedFilesType, QByteArray(cut ? "cut\n" : "copy\n") + paths.join(QLatin1Char('\n')).toUtf8());
+    QMimeData* mime = CopiedFiles::encode(paths, cut);
     PortalExport::addTo(mime);
     QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
 }

@@ -469,16 +469,36 @@ If the file has no extension, “.{ext}” is left out.</translation>
 <context>
     <name>DefaultHandlers</name>
     <message>
-        <source>Explorador de archivos</source>
-        <translation>File Explorer</translation>
-    </message>
-    <message>
         <source>No se pudo abrir el registro del usuario.</source>
         <translation>Could not open the user’s registry.</translation>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
         <translation>Not everything could be given back.</translation>
+    </message>
+    <message>
+        <source>Abrir con Tessarine</source>
+        <translation>Open with Tessarine</translation>
+    </message>
+    <message>
+        <source>Buscar con Tessarine</source>
+        <translation>Search with Tessarine</translation>
+    </message>
+    <message>
+        <source>Gestor de archivos de hasta cuatro paneles, con FTP y SFTP</source>
+        <translation>File manager with up to four panels, with FTP and SFTP</translation>
+    </message>
+    <message>
+        <source>No se pudo cambiar la aplicación predeterminada del escritorio.</source>
+        <translation>Could not change the desktop&apos;s default application.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en el registro del usuario.</source>
+        <translation>Could not write to the user&apos;s registry.</translation>
+    </message>
+    <message>
+        <source>Perfil %1: no se pudo devolver «%2».</source>
+        <translation>Profile %1: could not give back “%2”.</translation>
     </message>
 </context>
 <context>
@@ -2152,6 +2172,38 @@ Quit when they finish?</translation>
         <source>Conectar</source>
         <translation>Connect</translation>
     </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation>Default file manager</translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation>Do you want Tessarine to be your default file manager?</translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation>The change could not be completed.</translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation>Tessarine is now your default file manager.</translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
+    </message>
 </context>
 <context>
     <name>NewDocuments</name>
@@ -2517,10 +2569,6 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     <message>
         <source>Usar Tessarine como programa predeterminado para</source>
         <translation>Use Tessarine as the default program for</translation>
-    </message>
-    <message>
-        <source>Abrir las aplicaciones predeterminadas de Windows</source>
-        <translation>Open the Windows default apps</translation>
     </message>
     <message>
         <source>Carpetas que piden otros programas</source>
@@ -3003,6 +3051,285 @@ No preview for this format.</translation>
     <message>
         <source>Está cambiando la extensión de «%1» a «%2». El contenido del archivo no cambia, y puede dejar de abrirse con el programa que le corresponde.</source>
         <translation>You are changing the extension from “%1” to “%2”. The file’s contents do not change, and it may no longer open with the program it belongs to.</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation>The search folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation>Invalid regular expression in the name: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation>Invalid regular expression in the contents: %1</translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation>Invalid regular expression in the metadata: %1</translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation>Invalid extension list: %1</translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation>The minimum size is larger than the maximum.</translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation>The start date is later than the end date.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation>Find files</translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation>Search criteria</translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation>Name (wildcards):</translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation>Extensions:</translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation>Contents:</translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation>Metadata:</translation>
+    </message>
+    <message>
+        <source>Directorio:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation>*.cpp;*.h  /  photo_?.jpg  /  *.{jpg,png}</translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation>One or more extensions separated by commas, with wildcards if needed. They add to the name filter.</translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation>Text inside the file...</translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation>Author, title, camera, artist...</translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation>Searches what the file says about itself: author and title of documents and PDFs, camera and date of photos, artist and album of music. Ignores letter case.</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>between</translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation>Search in subfolders</translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation>Include hidden files</translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation>Include folders</translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation>Also shows the folders whose name matches. Does not apply when searching by contents, size, extension or metadata.</translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation>Use regular expressions (name, contents and metadata)</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>El tamaño debe ser un número entero de bytes: %1</source>
+        <translation>The size must be a whole number of bytes: %1</translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation>
+            <numerusform>Searching... %Ln found</numerusform>
+            <numerusform>Searching... %Ln found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>La búsqueda falló tras %Ln resultado(s).</source>
+        <translation>
+            <numerusform>The search failed after %Ln result.</numerusform>
+            <numerusform>The search failed after %Ln results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation>
+            <numerusform>Stopped: %Ln result.</numerusform>
+            <numerusform>Stopped: %Ln results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation>
+            <numerusform>%Ln result found.</numerusform>
+            <numerusform>%Ln results found.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No se pudieron leer %Ln carpeta(s).</source>
+        <translation>
+            <numerusform>%Ln folder could not be read.</numerusform>
+            <numerusform>%Ln folders could not be read.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seleccionar directorio</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir con</source>
+        <translation>Open with</translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation>Copy path</translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation>Copy name</translation>
+    </message>
+    <message>
+        <source>Enviar a la papelera</source>
+        <translation>Move to trash</translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renombrar %Ln elementos…</source>
+        <translation>
+            <numerusform>Rename %Ln item…</numerusform>
+            <numerusform>Rename %Ln items…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>¿Enviar a la papelera «%1»?</source>
+        <translation>Move “%1” to the trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Enviar a la papelera %Ln elemento(s)?</source>
+        <translation>
+            <numerusform>Move %Ln item to the trash?</numerusform>
+            <numerusform>Move %Ln items to the trash?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ya existe «%1» en esa carpeta. Elija otro nombre.</source>
+        <translation>“%1” already exists in that folder. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -468,15 +468,35 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
 <context>
     <name>DefaultHandlers</name>
     <message>
-        <source>Explorador de archivos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No se pudo abrir el registro del usuario.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir con Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar con Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestor de archivos de hasta cuatro paneles, con FTP y SFTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo cambiar la aplicación predeterminada del escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escribir en el registro del usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil %1: no se pudo devolver «%2».</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2141,6 +2161,38 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <source>Conectar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDocuments</name>
@@ -2500,10 +2552,6 @@ El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
     </message>
     <message>
         <source>Usar Tessarine como programa predeterminado para</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abrir las aplicaciones predeterminadas de Windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2982,6 +3030,285 @@ Sin vista previa para este formato.</source>
     </message>
     <message>
         <source>Está cambiando la extensión de «%1» a «%2». El contenido del archivo no cambia, y puede dejar de abrirse con el programa que le corresponde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>La carpeta de búsqueda no existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el nombre: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en el contenido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expresión regular inválida en los metadatos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de extensiones inválida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El tamaño mínimo es mayor que el máximo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fecha inicial es posterior a la final.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Buscar archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criterios de búsqueda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre (comodines):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensiones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contenido:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metadatos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directorio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto dentro del archivo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autor, título, cámara, artista...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar en subcarpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir archivos ocultos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incluir carpetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar expresión regular (nombre, contenido y metadatos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El tamaño debe ser un número entero de bytes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscando...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Buscando... %Ln encontrado(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>La búsqueda falló tras %Ln resultado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Detenido: %Ln resultado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln resultado(s) encontrado(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No se pudieron leer %Ln carpeta(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seleccionar directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir con</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar en la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cortar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar a la papelera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar definitivamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Renombrar %Ln elementos…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Enviar a la papelera «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Enviar a la papelera %Ln elemento(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe «%1» en esa carpeta. Elija otro nombre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "app/instancechannel.h"
 
+#include "programrun.h"
 #include "temptree.h"
 #include "testenv.h"
 
@@ -629,30 +630,15 @@ private Q_SLOTS:
 
     void secondStartHandsOverToTheRunningProgram()
     {
-        const QString program = qEnvironmentVariable("TZN_BUILD_DIR") + QStringLiteral("/bin/tessa-rine");
-        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+        QVERIFY(!ProgramRun::program().isEmpty());
+        const QString program = ProgramRun::program();
         TempTree tree;
         const QString folder = tree.dir(QStringLiteral("entregada"));
         const QString name = InstanceChannel::defaultName();
         QVERIFY(!InstanceChannel::alive(name));
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tzn.instance.debug=true"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
-        QProcess first;
-        first.setProcessEnvironment(env);
-        QByteArray firstErr;
-        connect(&first, &QProcess::readyReadStandardError, this, [&] { firstErr += first.readAllStandardError(); });
-        first.start(program, {});
-        QVERIFY(first.waitForStarted());
-        auto stopFirst = qScopeGuard([&] {
-            first.terminate();
-            if (!first.waitForFinished(5000))
-                first.kill();
-            first.waitForFinished();
-        });
-        QVERIFY2(TestWait::until([&] { return InstanceChannel::alive(name); }, 20000), firstErr.constData());
+        const QProcessEnvironment env = ProgramRun::environment();
+        ProgramRun first;
+        QVERIFY2(TestWait::until([&] { return InstanceChannel::alive(name); }, 20000), first.err().constData());
 
         // A folder: handed over, the second process ends with 0.
         QProcess second;
@@ -665,9 +651,8 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode(), 0);
         qInfo("second start took %lld ms", static_cast<long long>(clock.elapsed()));
         // The first instance opened a new tab on it, which became current.
-        const QByteArray served = "forwarded folder " + QFile::encodeName(folder) + ": ";
-        QVERIFY2(TestWait::until([&] { return firstErr.contains(served); }, 10000), firstErr.constData());
-        const QByteArray rest = firstErr.mid(firstErr.indexOf(served) + served.size());
+        const QByteArray rest = first.after("forwarded folder " + QFile::encodeName(folder) + ": ");
+        QVERIFY2(!rest.isEmpty(), first.err().constData());
         const QRegularExpression shown(QStringLiteral("^(\\d+) tabs, current (.*), 0 items to select\n"));
         const QRegularExpressionMatch m = shown.match(QString::fromLocal8Bit(rest));
         QVERIFY2(m.hasMatch(), rest.constData());
@@ -684,7 +669,7 @@ private Q_SLOTS:
         QCOMPARE(absent.exitStatus(), QProcess::NormalExit);
         QCOMPARE(absent.exitCode(), 0);
         const QByteArray named = "status line: No existe: " + missing.toUtf8() + '\n';
-        QVERIFY2(TestWait::until([&] { return firstErr.contains(named); }, 10000), firstErr.constData());
+        QVERIFY2(TestWait::until([&] { return first.err().contains(named); }, 10000), first.err().constData());
         QVERIFY(!QFileInfo::exists(missing));
 
         // The trash: handed over as well.
@@ -699,7 +684,7 @@ private Q_SLOTS:
         const Exchange oversized = exchange(name, QByteArray(600, 'x') + '\n');
         QVERIFY(oversized.closed);
         QVERIFY(oversized.reply.isEmpty());
-        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(first.process().state(), QProcess::Running);
     }
 };
 

@@ -6,11 +6,14 @@
 #include "panel/filepanel.h"
 
 #include "../panel/panelaccess.h"
+#include "desktop/defaulthandlers_p.h"
+#include "desktop/registryapi.h"
 #include "testenv.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLocale>
@@ -376,6 +379,12 @@ private Q_SLOTS:
     // even for several roles; the rows show the store's state after Apply.
     void takingRolesThatFail()
     {
+        // A file where the store's folder goes: the store cannot be opened.
+        QDir(RegistryApi::storeFolder()).removeRecursively();
+        QDir().mkpath(QFileInfo(RegistryApi::storeFolder()).absolutePath());
+        QFile blocker(RegistryApi::storeFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         PrefsDialog d;
         Recorder rec;
         rec.watch(d);
@@ -385,6 +394,7 @@ private Q_SLOTS:
         ftp->setChecked(true);
         ssh->setChecked(true);
         d.onApply();
+        QFile::remove(RegistryApi::storeFolder());
         QCOMPARE(rec.seen, QStringList{"defaults"});
         QCOMPARE(boxTexts, QStringList{"Predeterminados|No se pudo completar el cambio.|"
                                        "No se pudo abrir el registro del usuario.|Aceptar"});
@@ -399,17 +409,56 @@ private Q_SLOTS:
         QCOMPARE(boxTexts, QStringList());
     }
 
-    void roleLabels()
+    // Ticked roles are taken and show "Ahora: …" after Apply; a protocol
+    // whose user choice names another program is named in the second box,
+    // then the settings page opens; unticked, the role is given back.
+    void rolesTakenAndGivenBack()
     {
+        TestEnv::isolateApplications();
+        QUrl opened;
+        DefaultHandlers::setUrlHook([&](const QUrl& url) { opened = url; });
+        const RegistryApi::Key choice = RegistryApi::create(
+            RegistryApi::currentUser(),
+            QStringLiteral("Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\ftp\\UserChoice"));
+        QVERIFY(RegistryApi::writeValue(choice, QStringLiteral("ProgId"), RegistryApi::Sz,
+                                        DefaultHandlers::utf16z(QStringLiteral("Otro.ftp"))));
         PrefsDialog d;
-        QList<QLabel*> labels;
-        for (QLabel* l : d.findChildren<QLabel*>())
-            if (!l->isEnabled())
-                labels << l;
-        QStringList texts;
-        for (QLabel* l : labels)
-            texts << l->text();
-        QVERIFY(texts.contains("Ahora: Explorador de archivos"));
+        const auto label = [&](int row) {
+            QList<QLabel*> labels;
+            for (QLabel* l : d.findChildren<QLabel*>())
+                if (!l->isEnabled())
+                    labels << l;
+            return labels.value(row) ? labels.value(row)->text() : QStringLiteral("?");
+        };
+        QCOMPARE(label(0), QString());
+        child<QCheckBox>(d, "role_gestor")->setChecked(true);
+        child<QCheckBox>(d, "role_ftp")->setChecked(true);
+        d.onApply();
+        QCOMPARE(boxTexts, QStringList{"Predeterminados|Windows no deja que un programa cambie por su cuenta quién abre "
+                                       "las direcciones FTP: eso sólo lo puede elegir usted, en la Configuración de "
+                                       "Windows.|Al cerrar este aviso se abre esa página: elija Tessarine en cada "
+                                       "una.|Aceptar"});
+        QVERIFY(opened.toString().startsWith(QStringLiteral("ms-settings:defaultapps")));
+        QVERIFY(child<QCheckBox>(d, "role_gestor")->isChecked());
+        QCOMPARE(label(0), QStringLiteral("Ahora: Ombrelune Tessarine"));
+        if (const QString shots = qEnvironmentVariable("TZN_SHOTS"); !shots.isEmpty()) {
+            d.findChild<QTabWidget*>()->setCurrentIndex(3);
+            d.show();
+            d.grab().save(shots + QStringLiteral("/prefs-defaults.png"));
+        }
+        QVERIFY(!child<QCheckBox>(d, "role_ftp")->isChecked());
+        // No button for a settings page this desktop does not have.
+        for (const QPushButton* b : d.findChildren<QPushButton*>())
+            QVERIFY(!b->text().contains(QStringLiteral("Windows")));
+
+        child<QCheckBox>(d, "role_gestor")->setChecked(false);
+        boxTexts.clear();
+        d.onApply();
+        QCOMPARE(boxTexts, QStringList());
+        QVERIFY(!DefaultHandlers::isOurs(DefaultHandlers::FileManager));
+        QCOMPARE(label(0), QString());
+        DefaultHandlers::restore(DefaultHandlers::Ftp);
+        DefaultHandlers::setUrlHook(nullptr);
     }
 
     void cancelStoresNothing()

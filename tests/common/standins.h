@@ -113,6 +113,16 @@ inline QString writeDesktopEntry(const QString& dir, const QString& name, const 
     return f.fileName();
 }
 
+// Clears the variables that name a desktop session, so that xdg-utils work
+// in their generic mode on the test's XDG folders.
+inline void genericDesktop()
+{
+    for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
+                          "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG",
+                          "XDG_MENU_PREFIX", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+        qunsetenv(v);
+}
+
 // Sets PATH for the rest of the scope and puts the old one back after.
 class PathScope {
 public:

@@ -112,9 +112,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestEnv::isolateApplications();
-        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                              "MATE_DESKTOP_SESSION_ID", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
-            qunsetenv(v);
+        StandIns::genericDesktop();
         QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
         StandIns::write(bin(), QStringLiteral("rec-edit"));
         StandIns::write(bin(), QStringLiteral("rec-other"));

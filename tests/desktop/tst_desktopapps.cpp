@@ -75,16 +75,6 @@ QByteArray entry(const QByteArray& name, const QByteArray& exec, const QByteArra
     return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n" + more;
 }
 
-// Desktop variables cleared, so xdg-mime works in its generic mode on the
-// test's XDG folders.
-void genericDesktop()
-{
-    for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
-                          "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG",
-                          "XDG_MENU_PREFIX", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
-        qunsetenv(v);
-}
-
 bool validates(const QString& path, QByteArray* output)
 {
     QProcess p;
@@ -104,7 +94,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestEnv::isolateApplications();
-        genericDesktop();
+        StandIns::genericDesktop();
         QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
     }
     void init() { clearApps(); }

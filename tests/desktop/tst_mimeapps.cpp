@@ -5,6 +5,7 @@
 
 #include "privileges.h"
 #include "temptree.h"
+#include "standins.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -76,9 +77,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestEnv::isolateApplications();
-        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                              "MATE_DESKTOP_SESSION_ID", "XDG_MENU_PREFIX", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
-            qunsetenv(v);
+        StandIns::genericDesktop();
     }
 
     void dirs_data()
