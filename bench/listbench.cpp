@@ -6,11 +6,11 @@
 // Without a folder, one is generated under the temporary folder and removed
 // afterwards. Each side runs five times after one warm-up; the best run
 // counts, so both read a warm cache.
+#include "bench/besttime.h"
 #include "fs/localbackend.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,8 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int kRuns = 5;
 
 void generate(const QString& folder, int count)
 {
@@ -39,21 +37,6 @@ void generate(const QString& folder, int count)
             }
         }
     }
-}
-
-qint64 bestOf(const std::function<void()>& run)
-{
-    run(); // warm-up
-    qint64 best = -1;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        const qint64 ns = t.nsecsElapsed();
-        if (best < 0 || ns < best)
-            best = ns;
-    }
-    return best;
 }
 
 } // namespace

@@ -10,11 +10,11 @@
 // removed afterwards; a given folder is generated once and kept, so later
 // runs reuse it. Each side runs five times after one warm-up; the best run
 // counts, so all read a warm cache.
+#include "bench/besttime.h"
 #include "search/search.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -24,13 +24,11 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kRuns = 5;
 constexpr int kTop = 100;
 constexpr int kPerTop = 100;      // 100 × 100 = 10,000 folders holding files
 constexpr int kFilesPerFolder = 10; // 100,000 files
@@ -75,21 +73,6 @@ void generate(const QString& root)
             }
         }
     }
-}
-
-qint64 bestOf(const std::function<void()>& run)
-{
-    run(); // warm-up
-    qint64 best = -1;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        const qint64 ns = t.nsecsElapsed();
-        if (best < 0 || ns < best)
-            best = ns;
-    }
-    return best;
 }
 
 QStringList tool(const QString& program, const QStringList& args)
