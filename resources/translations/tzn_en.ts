@@ -119,6 +119,33 @@
     </message>
 </context>
 <context>
+    <name>AskpassDialog</name>
+    <message>
+        <source>Ombrelune Tessarine — autenticación</source>
+        <translation>Ombrelune Tessarine — authentication</translation>
+    </message>
+    <message>
+        <source>Se necesitan privilegios de administrador</source>
+        <translation>Administrator rights are needed</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar la contraseña</source>
+        <translation>Show or hide the password</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Password:</translation>
+    </message>
+</context>
+<context>
     <name>BatchRename</name>
     <message>
         <source>%1 no pudo volver a su nombre y quedó con el nombre temporal oculto %2</source>
@@ -702,6 +729,46 @@ used on disk</translation>
     <message>
         <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
         <translation>Neither pkexec nor sudo was found: this system offers no way to gain administrator rights.</translation>
+    </message>
+    <message>
+        <source>No se completó la autenticación como root.</source>
+        <translation>Authentication as root was not completed.</translation>
+    </message>
+    <message>
+        <source>No hay ningún comando que ejecutar.</source>
+        <translation>There is no command to run.</translation>
+    </message>
+    <message>
+        <source>No se encontró el programa «%1».</source>
+        <translation>The program “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el diálogo de contraseña para sudo. Instale pkexec o un asistente gráfico como ssh-askpass.</source>
+        <translation>The password dialog for sudo could not be prepared. Install pkexec or a graphical helper such as ssh-askpass.</translation>
+    </message>
+    <message>
+        <source>El comando se interrumpió.</source>
+        <translation>The command was interrupted.</translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar «%1».</source>
+        <translation>Could not run “%1”.</translation>
+    </message>
+    <message>
+        <source>El comando terminó con el código %1.</source>
+        <translation>The command ended with code %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el diálogo de contraseña.</source>
+        <translation>The password dialog could not be prepared.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir %1.</source>
+        <translation>Could not write %1.</translation>
     </message>
 </context>
 <context>
@@ -1443,6 +1510,46 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>No se pudo crear %1.</source>
         <translation>Could not create %1.</translation>
+    </message>
+    <message>
+        <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
+        <translation>⚠  ROOT mode active  —  changes affect the system  ⚠</translation>
+    </message>
+    <message>
+        <source>Desactivar</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Ejecutando como root: %1…</source>
+        <translation>Running as root: %1…</translation>
+    </message>
+    <message>
+        <source>Listo (root): %1</source>
+        <translation>Done (root): %1</translation>
+    </message>
+    <message>
+        <source>Cancelado: %1</source>
+        <translation>Cancelled: %1</translation>
+    </message>
+    <message>
+        <source>Falló (root): %1</source>
+        <translation>Failed (root): %1</translation>
+    </message>
+    <message>
+        <source>Modo root</source>
+        <translation>Root mode</translation>
+    </message>
+    <message>
+        <source>No se pudo %1 como root:
+%2</source>
+        <translation>Could not %1 as root:
+%2</translation>
+    </message>
+    <message>
+        <source>El modo root no está disponible desde este panel.
+Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
+        <translation>Root mode is not available from this panel.
+Use &apos;Open terminal as administrator&apos; for elevated operations.</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,33 @@
     </message>
 </context>
 <context>
+    <name>AskpassDialog</name>
+    <message>
+        <source>Ombrelune Tessarine — autenticación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se necesitan privilegios de administrador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar la contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchRename</name>
     <message>
         <source>%1 no pudo volver a su nombre y quedó con el nombre temporal oculto %2</source>
@@ -697,6 +724,46 @@ ocupado en disco</source>
     <name>ElevatedRunner</name>
     <message>
         <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se completó la autenticación como root.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay ningún comando que ejecutar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró el programa «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el diálogo de contraseña para sudo. Instale pkexec o un asistente gráfico como ssh-askpass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El comando se interrumpió.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El comando terminó con el código %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el diálogo de contraseña.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escribir %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1435,6 +1502,44 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message>
         <source>No se pudo crear %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desactivar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutando como root: %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo (root): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falló (root): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo %1 como root:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El modo root no está disponible desde este panel.
+Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
