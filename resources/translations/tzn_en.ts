@@ -3791,10 +3791,6 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <translation>Open the terminal here</translation>
     </message>
     <message>
-        <source>La terminal aún no está disponible.</source>
-        <translation>The terminal is not available yet.</translation>
-    </message>
-    <message>
         <source>Local %1:%2 → %3:%4</source>
         <translation>Local %1:%2 → %3:%4</translation>
     </message>
@@ -3868,6 +3864,14 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     <message>
         <source>Cerrado</source>
         <translation>Closed</translation>
+    </message>
+    <message>
+        <source>La consola terminó. Pulse Intro para abrir otra.</source>
+        <translation>The console ended. Press Enter to open another one.</translation>
+    </message>
+    <message>
+        <source>%1. Pulse Intro para abrir otra consola.</source>
+        <translation>%1. Press Enter to open another console.</translation>
     </message>
 </context>
 <context>

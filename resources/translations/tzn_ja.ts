@@ -3739,10 +3739,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La terminal aún no está disponible.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Local %1:%2 → %3:%4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3814,6 +3810,14 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>Cerrado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La consola terminó. Pulse Intro para abrir otra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Pulse Intro para abrir otra consola.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,11 +3,13 @@
 // loss, the jump chain's refusals and teardown.
 #include "sshui/sshpanel.h"
 #include "sshui/sshpanel_p.h"
+#include "sshui/terminalwidget.h"
 
 #include "remote/connectionlog.h"
 #include "remote/connectionlogwindow.h"
 #include "ssh/sftpbackend.h"
 #include "ssh/sshsession.h"
+#include "ssh/sshshell.h"
 #include "ssh/sshtunnel.h"
 
 #include "../ssh/sshtestsupport.h"
@@ -405,7 +407,8 @@ private Q_SLOTS:
         answerer.answer = yesToHostKeys;
     }
 
-    // After the connection drops, "Reconectar" lists the shown folder again.
+    // After the connection drops, "Reconectar" lists the shown folder again
+    // and starts a shell in the shown terminal.
     void reconnectAfterDrop()
     {
         auto relay = std::make_unique<TcpRelay>(server.sshd.port());
@@ -420,15 +423,20 @@ private Q_SLOTS:
         const QString x = home + QStringLiteral("/x");
         panel->navigateTo(x);
         QVERIFY(waitListed(*panel, x));
+        panel->setTerminalVisible(true);
+        QVERIFY(TestWait::until([&] { return panel->shell->isStarted(); }, 20000));
         QSignalSpy lost(panel->sshSession, &SshSession::lost);
         relay->drop();
-        QVERIFY(lost.wait(30000));
+        QVERIFY(lost.count() > 0 || lost.wait(30000));
+        QVERIFY(TestWait::until([&] { return !panel->shell->isStarted(); }, 20000));
         QVERIFY(panel->statusLabel->text().endsWith(QStringLiteral(" — puede reconectar")));
         QVERIFY(panel->reconnectAction->isEnabled());
         panel->statusLabel->clear();
         panel->connectToServer();
         QVERIFY(waitListed(*panel, x));
         QCOMPARE(panel->sshSession->state(), SshSession::Open);
+        // The shown terminal gets a shell again.
+        QVERIFY(TestWait::until([&] { return panel->shell->isStarted(); }, 20000));
     }
 
     void jumpChain_data()
@@ -526,6 +534,72 @@ private Q_SLOTS:
         panel.reset();
         QVERIFY(log); // the viewer shows the page, so it stays
         QCOMPARE(SshTest::lineTexts(*log).contains(QStringLiteral("Desconectado por el usuario")), open);
+    }
+
+    static QString screenText(const SshPanel& panel)
+    {
+        QStringList lines;
+        const TerminalEmulator& e = panel.terminal->emulator();
+        for (int row = 0; row < e.rows(); ++row)
+            lines << e.lineText(row);
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // The pane and its shell are made once: hiding and showing again keeps
+    // both; after the shell ends, Enter starts another and other keys do
+    // nothing.
+    void terminalPane()
+    {
+        auto panel = makePanel(profileFor(server.sshd.port()));
+        panel->setTerminalVisible(true);
+        QVERIFY(panel->terminalAction->isChecked());
+        QVERIFY(panel->isTerminalVisible());
+        QVERIFY(panel->shell && !panel->shell->isStarted()); // connecting: no shell yet
+        QSignalSpy started(panel->shell, &SshShell::started);
+        QVERIFY(openPanel(*panel, home));
+        QVERIFY(started.count() > 0 || started.wait(20000));
+        SshShell* shell = panel->shell;
+        TerminalWidget* terminal = panel->terminal;
+        panel->terminalAction->setChecked(false);
+        QVERIFY(!panel->isTerminalVisible());
+        QVERIFY(shell->isStarted());
+        panel->setTerminalVisible(true);
+        QCOMPARE(panel->shell, shell);
+        QCOMPARE(panel->terminal, terminal);
+        QVERIFY(shell->isStarted());
+        QCOMPARE(started.count(), 1);
+
+        QSignalSpy finished(shell, &SshShell::finished);
+        shell->write("exit\r");
+        QVERIFY(finished.wait(20000));
+        QVERIFY(TestWait::until([&] {
+            return screenText(*panel).contains(QStringLiteral("Pulse Intro para abrir otra"));
+        }));
+        panel->terminal->emulator().key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::processEvents();
+        QVERIFY(!shell->isStarted());
+        panel->terminal->emulator().key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QVERIFY(started.wait(20000));
+        QCOMPARE(started.count(), 2);
+    }
+
+    // "Abrir la terminal aquí" on a panel whose pane was never shown: the
+    // cd goes out once the new shell has started, quoted.
+    void terminalHere()
+    {
+        const QString folder = files.dir(QStringLiteral("home/it's dir"));
+        auto panel = makePanel(profileFor(server.sshd.port()));
+        QVERIFY(openPanel(*panel, home));
+        QVERIFY(!panel->terminal);
+        QVERIFY(!panel->openTerminalHere(folder + QStringLiteral("\nx")));
+        QVERIFY(!panel->terminal);
+        QVERIFY(panel->openTerminalHere(folder));
+        QVERIFY(panel->isTerminalVisible());
+        QVERIFY(TestWait::until([&] { return panel->shell->isStarted(); }, 20000));
+        panel->shell->write("pwd\r");
+        QVERIFY2(TestWait::until([&] {
+            return screenText(*panel).contains(QLatin1Char('\n') + folder);
+        }, 20000), qPrintable(screenText(*panel)));
     }
 
     void shellQuote_data()
