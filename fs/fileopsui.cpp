@@ -343,13 +343,11 @@ bool askOverwrite(QWidget* parent, const QString& path)
     return box.clickedButton() == replace;
 }
 
-bool confirmOverwrite(QWidget* parent, const QString& path, QString* pathInTrash)
+bool confirmOverwrite(QWidget* parent, const QString& path)
 {
-    if (pathInTrash)
-        pathInTrash->clear();
     if (!askOverwrite(parent, path))
         return false;
-    if (exists(path) && !moveToTrash(path, pathInTrash)) {
+    if (exists(path) && !moveToTrash(path)) {
         const QString name = QFileInfo(path).fileName();
         showErrors(parent, tr("Reemplazar"),
                    {tr("No se pudo enviar «%1» a la papelera; no se reemplazó.").arg(name)});

@@ -38,9 +38,7 @@ void setConflictAsker(ConflictAsker asker);
 
 // Asks before a new file is written over an existing item and sends that
 // item to the trash on "Reemplazar"; true means the path is free now.
-// `pathInTrash` (may be null) gets the item's place in the trash, or empty
-// when nothing was there, so that a failed write can bring it back.
-bool confirmOverwrite(QWidget* parent, const QString& path, QString* pathInTrash = nullptr);
+bool confirmOverwrite(QWidget* parent, const QString& path);
 // The same question alone: true when the path is free or the user chose
 // "Reemplazar"; the existing item stays where it is, for writers that put
 // it in the trash only once the new file is complete.

@@ -150,10 +150,8 @@ public Q_SLOTS:
     void onMiniPaste();
     // New documents and templates (filepanel_newdocs.cpp). The name asked in
     // the current folder, or empty when cancelled or refused; an existing
-    // item the user agreed to replace is in the trash then, its place there
-    // in `replacedInTrash` (may be null).
-    QString askNewDocumentPath(const QString& suggested, const QString& mustNotBe,
-                               QString* replacedInTrash = nullptr);
+    // item there stays until the new file replaces it.
+    QString askNewDocumentPath(const QString& suggested, const QString& mustNotBe);
     void createNewDocument(const NewDocuments::Kind& kind);
     void createFromTemplate(const QString& templatePath);
     // Emits fileActivated(path); the MIME type and editor category are not

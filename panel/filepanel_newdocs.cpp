@@ -1,7 +1,7 @@
 // FilePanel: new documents of the "Crear nuevo" kinds and copies of the
 // user's templates, made in the current folder, recorded for undo and
-// opened. A creation that fails after an existing item was sent to the trash
-// for it brings that item back.
+// opened. An existing item the user agreed to replace goes to the trash only
+// once the new file is complete, so a failed creation leaves it in place.
 #include "panel/filepanel.h"
 
 #include "convert/filewriting.h"
@@ -25,19 +25,10 @@ void warn(QWidget* parent, const QString& text)
     box.exec();
 }
 
-// Puts back what the trash took for a creation that did not happen.
-void restoreReplaced(const QString& inTrash, const QString& path)
-{
-    if (!inTrash.isEmpty())
-        FileOps::restoreFromTrash(inTrash, path);
-}
-
 } // namespace
 
-QString FilePanel::askNewDocumentPath(const QString& suggested, const QString& mustNotBe, QString* replacedInTrash)
+QString FilePanel::askNewDocumentPath(const QString& suggested, const QString& mustNotBe)
 {
-    if (replacedInTrash)
-        replacedInTrash->clear();
     bool ok = false;
     const QString answer =
         QInputDialog::getText(this, tr("Crear nuevo"), tr("Nombre:"), QLineEdit::Normal, suggested, &ok);
@@ -53,15 +44,14 @@ QString FilePanel::askNewDocumentPath(const QString& suggested, const QString& m
         warn(this, tr("«%1» es la plantilla misma: elija otro nombre.").arg(name));
         return QString();
     }
-    if (!FileOps::confirmOverwrite(this, path, replacedInTrash))
+    if (!FileOps::askOverwrite(this, path))
         return QString();
     return path;
 }
 
 void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
 {
-    QString replaced;
-    const QString path = askNewDocumentPath(NewDocuments::suggestedName(kind), QString(), &replaced);
+    const QString path = askNewDocumentPath(NewDocuments::suggestedName(kind), QString());
     if (path.isEmpty())
         return;
     // The office suite takes a while: the panel says what it is doing.
@@ -69,7 +59,7 @@ void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
         setCursor(Qt::BusyCursor);
         statusLabel->setText(tr("Creando «%1»…").arg(QFileInfo(path).fileName()));
     }
-    NewDocuments::create(kind, path, this, [this, kind, path, replaced](bool ok, const QString& message) {
+    NewDocuments::create(kind, path, this, [this, kind, path](bool ok, const QString& message) {
         if (kind.viaOffice)
             unsetCursor();
         if (ok) {
@@ -78,7 +68,6 @@ void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
             openNewDocument(path, kind.mimeType, kind.category);
             return;
         }
-        restoreReplaced(replaced, path);
         warn(this, message);
         refreshCurrentTab();
     });
@@ -88,13 +77,11 @@ void FilePanel::createNewDocument(const NewDocuments::Kind& kind)
 // keeps the template's permissions, writable by its owner.
 void FilePanel::createFromTemplate(const QString& templatePath)
 {
-    QString replaced;
-    const QString path = askNewDocumentPath(QFileInfo(templatePath).fileName(), templatePath, &replaced);
+    const QString path = askNewDocumentPath(QFileInfo(templatePath).fileName(), templatePath);
     if (path.isEmpty())
         return;
     StagedFile staged(path);
     if (!staged.isValid() || !FileWriting::copyContents(templatePath, staged.path()) || !staged.commit(true)) {
-        restoreReplaced(replaced, path);
         warn(this, tr("No se pudo crear %1.").arg(path));
         return;
     }

@@ -469,6 +469,55 @@ private Q_SLOTS:
         QVERIFY(QMetaType::fromType<NewDocuments::Kind>().isValid());
     }
 
+    // Which office program is found: "soffice" before "libreoffice", never
+    // one under /snap/. "<bin>" stands for a fixture folder of programs.
+    void officeProgram_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("programs");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("soffice first") << "<bin>" << QStringList{"soffice", "libreoffice"} << "<bin>/soffice";
+        QTest::newRow("libreoffice alone") << "<bin>" << QStringList{"libreoffice"} << "<bin>/libreoffice";
+        QTest::newRow("neither") << "<bin>" << QStringList{} << "";
+        QTest::newRow("a link into a folder named snap elsewhere")
+            << "<bin>" << QStringList{"soffice->snap/soffice"} << "<bin>/soffice";
+        QTest::newRow("one under /snap/ is passed over")
+            << "/snap/bin:<bin>" << QStringList{"libreoffice"} << "<bin>/libreoffice";
+        QTest::newRow("a link to one under /snap/ is passed over")
+            << "<bin>" << QStringList{"soffice->/snap/bin/soffice", "libreoffice"} << "<bin>/libreoffice";
+    }
+
+    void officeProgram()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, programs);
+        QFETCH(QString, expected);
+        if (path.contains("/snap/") || programs.join(' ').contains("/snap/")) {
+            // Nothing may be written under /snap/: these rows need a snap there.
+            if (!QFileInfo(QStringLiteral("/snap/bin/soffice")).isExecutable())
+                QSKIP("no /snap/bin/soffice on this machine");
+        }
+        QDir(m_tree.path(QStringLiteral("office"))).removeRecursively();
+        const QString bin = m_tree.dir(QStringLiteral("office/bin"));
+        for (const QString& p : programs) {
+            const QString name = p.section("->", 0, 0);
+            QString target = p.section("->", 1);
+            if (target.isEmpty())
+                target = m_tree.file(QStringLiteral("office/bin/") + name, "#!/bin/sh\n");
+            else if (!target.startsWith('/'))
+                target = m_tree.file(QStringLiteral("office/") + target, "#!/bin/sh\n");
+            if (target.startsWith(m_tree.root()))
+                ::chmod(QFile::encodeName(target).constData(), 0755);
+            if (!target.startsWith(bin))
+                QVERIFY(QFile::link(target, bin + '/' + name));
+        }
+        const QByteArray old = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(QString(path).replace("<bin>", bin)));
+        const QString found = NewDocuments::officeProgram();
+        qputenv("PATH", old);
+        QCOMPARE(found, QString(expected).replace("<bin>", bin));
+    }
+
     void templatesDir_data()
     {
         QTest::addColumn<QString>("dirs");
@@ -494,7 +543,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QString home = QDir::homePath();
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        for (const QString& f : {"Plantillas", "Uno", "Dos", "Comentario", "Templates"})
+        for (const char* f : {"Plantillas", "Uno", "Dos", "Comentario", "Templates"})
             QDir(home + '/' + f).removeRecursively();
         for (const QString& f : folders)
             QDir().mkpath(home + '/' + f);

@@ -340,9 +340,9 @@ private Q_SLOTS:
         QCOMPARE(stack()->undoText(), QStringLiteral("Crear archivo"));
     }
 
-    // A creation that fails after the old file went to the trash brings it
-    // back.
-    void failedCreationRestores()
+    // A creation that fails leaves the file it was to replace where it was,
+    // and out of the trash.
+    void failedCreationKeepsOld()
     {
         StandInPrograms office(m_tree.path(QStringLiteral("bin")), QStringLiteral("soffice.sh"),
                                {QStringLiteral("soffice")}, "fail");
@@ -355,6 +355,8 @@ private Q_SLOTS:
         QCOMPARE(answers.seen.at(2).title + '|' + answers.seen.at(2).text,
                  "Crear nuevo|LibreOffice no pudo crear " + path(QStringLiteral("hoja.xls")) + ".");
         QCOMPARE(read(QStringLiteral("hoja.xls")), QByteArray("anterior"));
+        const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files");
+        QVERIFY(trash.entryList({QStringLiteral("hoja*")}, QDir::Files).isEmpty());
         QCOMPARE(stack()->count(), count);
         QCOMPARE(m_panel->cursor().shape(), Qt::ArrowCursor);
     }
@@ -369,7 +371,7 @@ private Q_SLOTS:
         QTest::newRow("the template itself is refused")
             << "plantilla.odt" << QStringList{} << "Crear nuevo|«plantilla.odt» es la plantilla misma: elija otro nombre."
             << false;
-        QTest::newRow("a template gone meanwhile: the replaced file comes back")
+        QTest::newRow("a template gone meanwhile: the file to replace stays")
             << "c.txt" << QStringList{"Reemplazar", "Aceptar"} << "Crear nuevo|No se pudo crear <path>." << false;
     }
 
