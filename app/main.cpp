@@ -1,6 +1,7 @@
 // The program entry: decides whether this process gives back the default
 // program roles, prompts for a password, hands its request to the running
 // instance, or becomes the full instance with the main window.
+#include "app/askpass.h"
 #include "app/instancechannel.h"
 #include "app/mainwindow.h"
 #include "app/messagehandler.h"

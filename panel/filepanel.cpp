@@ -28,6 +28,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -44,6 +45,11 @@ namespace {
 
 const QLatin1String kToolBarStyle("QToolBar { border: none; background: transparent; spacing: 1px; padding: 0; }");
 const QLatin1String kSplitterStyle("QSplitter::handle:horizontal { width: 2px; background: #b0b0b0; }");
+const QLatin1String kRootBannerStyle(
+    "QWidget { background: #cc2200; } QLabel  { background: transparent; color: white; font-weight: bold; } "
+    "QPushButton { background: rgba(255,255,255,0.2); color: white;               border: 1px solid "
+    "rgba(255,255,255,0.4); border-radius: 3px;               padding: 1px 8px; } QPushButton:hover { background: "
+    "rgba(255,255,255,0.35); }");
 const QLatin1String kBreadcrumbStyle(
     "QWidget { border: 1px solid #b8b8b8; border-radius: 3px; background: palette(base); } "
     "QPushButton { border: none; background: transparent; padding: 1px 4px; color: palette(text); } "
@@ -149,6 +155,20 @@ FilePanel::FilePanel(QWidget* parent)
     treeSplitter->setStretchFactor(0, 0);
     treeSplitter->setStretchFactor(1, 1);
     rootBanner = new QWidget(this);
+    rootBanner->setObjectName(QStringLiteral("rootBanner"));
+    rootBanner->setAttribute(Qt::WA_StyledBackground, true);
+    rootBanner->setStyleSheet(kRootBannerStyle);
+    {
+        auto* row = new QHBoxLayout(rootBanner);
+        row->setContentsMargins(8, 3, 8, 3);
+        auto* warning = new QLabel(tr("⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠"), rootBanner);
+        warning->setAlignment(Qt::AlignCenter);
+        auto* leave = new QPushButton(tr("Desactivar"), rootBanner);
+        leave->setObjectName(QStringLiteral("rootDeactivateBtn"));
+        row->addWidget(warning, 1);
+        row->addWidget(leave);
+        connect(leave, &QPushButton::clicked, this, &FilePanel::deactivateRootMode);
+    }
     rootBanner->hide();
 
     main->addWidget(pathStack);

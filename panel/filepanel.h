@@ -82,6 +82,12 @@ public:
     void navigateForward();
     void refreshCurrentTab();
 
+    // Administrator mode: its file commands go through the elevated runner.
+    // It cannot be switched on from this panel (activateRootMode says so);
+    // deactivateRootMode leaves it and hides its banner.
+    void activateRootMode();
+    void deactivateRootMode();
+
     // Views.
     void setViewMode(PanelViewMode mode);
     PanelViewMode currentViewMode() const { return viewMode; }
@@ -358,7 +364,7 @@ private:
     VfsBackend* remoteBackend = nullptr;
     QAbstractItemModel* remoteModel = nullptr;
     QString remoteFolder;
-    bool rootMode = false; // administrator mode; nothing sets it on this platform
+    bool rootMode = false; // administrator mode; nothing in the program sets it
 
     // True only while showFolderMenu runs.
     bool folderMenuActive = false;

@@ -6,12 +6,14 @@
 // later work and are declared here with their least behaviour (they do
 // nothing yet): new documents, the remote commands and administrator mode.
 #include "panel/filepanel.h"
+#include "panel/panelfilemodel.h"
 
 #include "archive/compress.h"
 #include "archive/extractui.h"
 #include "convert/newdocuments.h"
 #include "desktop/appchooserdialog.h"
 #include "desktop/desktopapps.h"
+#include "desktop/elevatedrunner.h"
 #include "diskusage/diskusagewindow.h"
 #include "fs/fileopsui.h"
 #include "fs/undomanager.h"
@@ -34,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -382,13 +385,51 @@ void FilePanel::openElevatedTerminal(const QString& folder)
     QProcess::startDetached(terminal.constFirst(), arguments, folder);
 }
 
-// Later work: declared with their least behaviour.
-
-// Administrator mode never starts on this platform, so nothing reaches this.
 void FilePanel::runElevated(const QStringList& command, const QString& what)
 {
-    Q_UNUSED(command);
-    Q_UNUSED(what);
+    statusLabel->setText(tr("Ejecutando como root: %1…").arg(what));
+    ElevatedRunner::run(this, command, [this, what](ElevatedRunner::Result result, const QString& message) {
+        QString text;
+        switch (result) {
+        case ElevatedRunner::Done:
+            text = tr("Listo (root): %1").arg(what);
+            break;
+        case ElevatedRunner::AuthenticationFailed:
+            text = tr("Cancelado: %1").arg(what);
+            break;
+        case ElevatedRunner::Failed:
+        case ElevatedRunner::NotStarted:
+            text = tr("Falló (root): %1").arg(what);
+            break;
+        }
+        // The refreshed listing writes the item counts when it lands; the
+        // outcome goes back on the status line after them.
+        auto landed = std::make_shared<QMetaObject::Connection>();
+        *landed = connect(fileModel, &PanelFileModel::directoryLoaded, this, [this, text, landed] {
+            disconnect(*landed);
+            QTimer::singleShot(0, this, [this, text] { statusLabel->setText(text); });
+        });
+        refreshCurrentTab();
+        statusLabel->setText(text);
+        if (result == ElevatedRunner::Failed || result == ElevatedRunner::NotStarted)
+            QMessageBox::warning(this, tr("Modo root"), tr("No se pudo %1 como root:\n%2").arg(what, message));
+    });
+}
+
+void FilePanel::activateRootMode()
+{
+    QMessageBox box(QMessageBox::Information, tr("Modo root"),
+                    tr("El modo root no está disponible desde este panel.\nUse 'Abrir terminal como administrador' "
+                       "para operaciones elevadas."),
+                    QMessageBox::NoButton, this);
+    box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void FilePanel::deactivateRootMode()
+{
+    rootMode = false;
+    rootBanner->hide();
 }
 
 void FilePanel::showPropertiesDialog(const QString& path)

@@ -14,6 +14,8 @@ packages=(
   xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
   # desktop entries, MIME defaults and a real terminal for the desktop-integration tests
   xterm xdg-utils desktop-file-utils
+  # the real sudo for the elevated-runner tests (run as root and as an ordinary user)
+  sudo
   # a scripted SFTP server for the SFTP tests
   python3-paramiko
   libqt6svg6 qt6-qpa-plugins

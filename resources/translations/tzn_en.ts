@@ -119,6 +119,33 @@
     </message>
 </context>
 <context>
+    <name>AskpassDialog</name>
+    <message>
+        <source>Ombrelune Tessarine — autenticación</source>
+        <translation>Ombrelune Tessarine — authentication</translation>
+    </message>
+    <message>
+        <source>Se necesitan privilegios de administrador</source>
+        <translation>Administrator rights are needed</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar la contraseña</source>
+        <translation>Show or hide the password</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Password:</translation>
+    </message>
+</context>
+<context>
     <name>BatchRename</name>
     <message>
         <source>%1 no pudo volver a su nombre y quedó con el nombre temporal oculto %2</source>
@@ -702,6 +729,46 @@ used on disk</translation>
     <message>
         <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
         <translation>Neither pkexec nor sudo was found: this system offers no way to gain administrator rights.</translation>
+    </message>
+    <message>
+        <source>No se completó la autenticación como root.</source>
+        <translation>Authentication as root was not completed.</translation>
+    </message>
+    <message>
+        <source>No hay ningún comando que ejecutar.</source>
+        <translation>There is no command to run.</translation>
+    </message>
+    <message>
+        <source>No se encontró el programa «%1».</source>
+        <translation>The program “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el diálogo de contraseña para sudo. Instale pkexec o un asistente gráfico como ssh-askpass.</source>
+        <translation>The password dialog for sudo could not be prepared. Install pkexec or a graphical helper such as ssh-askpass.</translation>
+    </message>
+    <message>
+        <source>El comando se interrumpió.</source>
+        <translation>The command was interrupted.</translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar «%1».</source>
+        <translation>Could not run “%1”.</translation>
+    </message>
+    <message>
+        <source>El comando terminó con el código %1.</source>
+        <translation>The command ended with code %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el diálogo de contraseña.</source>
+        <translation>The password dialog could not be prepared.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir %1.</source>
+        <translation>Could not write %1.</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1407,54 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>OK</translation>
     </message>
     <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
         <source>«%1» ya existe.</source>
         <translation>“%1” already exists.</translation>
     </message>
@@ -1370,56 +1485,8 @@ Choose another name so as not to lose the original.</translation>
         <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
-        <source>Nueva carpeta</source>
-        <translation>New folder</translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation>create the folder</translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation>create the file</translation>
-    </message>
-    <message>
         <source>«%1» no es un nombre válido.</source>
         <translation>“%1” is not a valid name.</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation>New text file</translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation>new.txt</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation>New empty file</translation>
-    </message>
-    <message>
-        <source>Sin aplicaciones disponibles</source>
-        <translation>No applications available</translation>
-    </message>
-    <message>
-        <source>Otra aplicación…</source>
-        <translation>Other application…</translation>
-    </message>
-    <message>
-        <source>Aplicación por defecto (xdg-open)</source>
-        <translation>Default application (xdg-open)</translation>
-    </message>
-    <message>
-        <source>No se encontró ningún emulador de terminal.</source>
-        <translation>No terminal emulator was found.</translation>
-    </message>
-    <message>
-        <source>Con otra aplicación…</source>
-        <translation>With another application…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) — %1 sel., %2</source>
@@ -1443,6 +1510,46 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>No se pudo crear %1.</source>
         <translation>Could not create %1.</translation>
+    </message>
+    <message>
+        <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
+        <translation>⚠  ROOT mode active  —  changes affect the system  ⚠</translation>
+    </message>
+    <message>
+        <source>Desactivar</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Ejecutando como root: %1…</source>
+        <translation>Running as root: %1…</translation>
+    </message>
+    <message>
+        <source>Listo (root): %1</source>
+        <translation>Done (root): %1</translation>
+    </message>
+    <message>
+        <source>Cancelado: %1</source>
+        <translation>Cancelled: %1</translation>
+    </message>
+    <message>
+        <source>Falló (root): %1</source>
+        <translation>Failed (root): %1</translation>
+    </message>
+    <message>
+        <source>Modo root</source>
+        <translation>Root mode</translation>
+    </message>
+    <message>
+        <source>No se pudo %1 como root:
+%2</source>
+        <translation>Could not %1 as root:
+%2</translation>
+    </message>
+    <message>
+        <source>El modo root no está disponible desde este panel.
+Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
+        <translation>Root mode is not available from this panel.
+Use &apos;Open terminal as administrator&apos; for elevated operations.</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2180,14 @@ Quit when they finish?</translation>
         <translation>Select at least one file.</translation>
     </message>
     <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
+    </message>
+    <message>
         <source>Portapapeles</source>
         <translation>Clipboard</translation>
     </message>
@@ -2085,12 +2200,36 @@ Quit when they finish?</translation>
         <translation>Does not exist: %1</translation>
     </message>
     <message>
-        <source>Ejecutar</source>
-        <translation>Run</translation>
+        <source>Gestor de archivos predeterminado</source>
+        <translation>Default file manager</translation>
     </message>
     <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation>Run “%1”?</translation>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation>Do you want Tessarine to be your default file manager?</translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation>The change could not be completed.</translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation>Tessarine is now your default file manager.</translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -2155,38 +2294,6 @@ Quit when they finish?</translation>
     <message>
         <source>Convertidos: %1</source>
         <translation>Converted: %1</translation>
-    </message>
-    <message>
-        <source>Gestor de archivos predeterminado</source>
-        <translation>Default file manager</translation>
-    </message>
-    <message>
-        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
-        <translation>Do you want Tessarine to be your default file manager?</translation>
-    </message>
-    <message>
-        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
-        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
-    </message>
-    <message>
-        <source>No volver a preguntar</source>
-        <translation>Do not ask again</translation>
-    </message>
-    <message>
-        <source>No se pudo completar el cambio.</source>
-        <translation>The change could not be completed.</translation>
-    </message>
-    <message>
-        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
-        <translation>Tessarine is now your default file manager.</translation>
-    </message>
-    <message>
-        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
-    </message>
-    <message>
-        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
-        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,33 @@
     </message>
 </context>
 <context>
+    <name>AskpassDialog</name>
+    <message>
+        <source>Ombrelune Tessarine — autenticación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se necesitan privilegios de administrador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar la contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchRename</name>
     <message>
         <source>%1 no pudo volver a su nombre y quedó con el nombre temporal oculto %2</source>
@@ -697,6 +724,46 @@ ocupado en disco</source>
     <name>ElevatedRunner</name>
     <message>
         <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se completó la autenticación como root.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay ningún comando que ejecutar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró el programa «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el diálogo de contraseña para sudo. Instale pkexec o un asistente gráfico como ssh-askpass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El comando se interrumpió.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo ejecutar «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El comando terminó con el código %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el diálogo de contraseña.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escribir %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1334,6 +1401,54 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>«%1» ya existe.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1363,55 +1478,7 @@ Elija otro nombre para no perder el original.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>«%1» no es un nombre válido.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sin aplicaciones disponibles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Otra aplicación…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aplicación por defecto (xdg-open)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se encontró ningún emulador de terminal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Con otra aplicación…</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -1435,6 +1502,44 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message>
         <source>No se pudo crear %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desactivar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutando como root: %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo (root): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falló (root): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo %1 como root:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El modo root no está disponible desde este panel.
+Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2064,6 +2169,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Portapapeles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2076,11 +2189,35 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ejecutar</source>
+        <source>Gestor de archivos predeterminado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>¿Ejecutar «%1»?</source>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2143,38 +2280,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Convertidos: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestor de archivos predeterminado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No volver a preguntar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo completar el cambio.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -129,6 +129,14 @@ public:
     void createEmptyFileIn(const QString& folder) { p.createEmptyFileIn(folder); }
     void convertItem(const QString& path, const QString& format) { p.convertItem(path, format); }
     QAction* undo() const { return p.undoAction; }
+    // Administrator mode, which nothing in the program switches on.
+    void setRootMode(bool on)
+    {
+        p.rootMode = on;
+        p.rootBanner->setVisible(on);
+    }
+    QWidget* rootBanner() const { return p.rootBanner; }
+    void deletePermanently(const QStringList& paths) { p.deleteItemsPermanently(paths); }
     QAction* redo() const { return p.redoAction; }
 
 private:
