@@ -1,10 +1,28 @@
-// ThumbnailLoader: the front of the thumbnail service. Each file panel and
-// each icons-by-date view makes one, with itself as parent.
+// The thumbnail service: small pictures of local files for the icon views,
+// kept in the desktop's shared thumbnail cache ($XDG_CACHE_HOME/thumbnails,
+// the freedesktop layout) so that they outlive restarts and are shared with
+// other programs of the desktop.
 //
-// For now the loader is declared with its least behaviour: requests are
-// accepted and never answered, so views keep their trimmed icons. Rendering
-// on the thumbnail pool and the shared cache arrive with the preview work;
-// callers already rely on the contract below.
+// Thumbnailer: synchronous, static, no state between calls. get() answers
+// from the cache when a thumbnail there is still valid (its "Thumb::MTime"
+// equals the file's modification time) and else draws one with render() at
+// the size of the cache bucket and stores it. render() draws pictures, SVG
+// drawings, the first page of a PDF, the first slide of a presentation, and
+// documents, sheets, HTML and text as a miniature printed page.
+// Threads: any thread but the GUI thread (it reads and decodes files); PDF
+// and office documents are drawn one at a time process-wide.
+// Failures: a null image (nothing drawable, limits passed, unreadable file)
+// or false (a store that did not happen); nothing is reported.
+// Budgets: pictures and office files above 100 MiB, and pictures declaring
+// more than 300,000,000 pixels, are not drawn; declared sizes are decoded
+// small, and pictures that declare none stay within Qt's image allocation
+// limit; HTML and text are read in part; a page never loads what its HTML
+// names.
+//
+// ThumbnailLoader: the asynchronous front each view owns (its parent). It
+// queues requests on one low-priority pool shared by every loader (one
+// thread, two from 8 ideal threads up) and answers on the GUI thread with
+// ready(); cancelAll() voids everything asked so far by that loader.
 #pragma once
 
 #include <QImage>
@@ -14,10 +32,38 @@
 #include <atomic>
 #include <memory>
 
+namespace Thumbnailer {
+
+// The cache folder of the bucket for `size` device pixels ("normal" up to
+// 128, "large" up to 256, "x-large" up to 512, "xx-large" above).
+QString cacheDir(int size);
+// The cache file name of `path`: the MD5 of its file URL, encoded as the
+// desktop's GLib-based programs encode it, and ".png".
+QString cacheFileName(const QString& path);
+// The file URL of `path` as stored in "Thumb::URI".
+QByteArray fileUri(const QString& path);
+
+// A valid cached thumbnail of `path` fitting size × size, looked up from the
+// bucket of `size` up; null when there is none.
+QImage fromCache(const QString& path, int size);
+// Stores `image` as the thumbnail of `path` in the bucket of `size`,
+// atomically; false when it did not happen (null image, a file inside the
+// cache, folders or file that cannot be written).
+bool toCache(const QString& path, const QImage& image, int size);
+
+// A thumbnail fitting size × size: cached, or drawn at the bucket size and
+// stored. Null when the file cannot be drawn.
+QImage get(const QString& path, int size);
+// A new drawing fitting size × size, without the cache.
+QImage render(const QString& path, int size);
+
+} // namespace Thumbnailer
+
 class ThumbnailLoader : public QObject {
     Q_OBJECT
 public:
     explicit ThumbnailLoader(QObject* parent = nullptr);
+    // Voids every request still in flight.
     ~ThumbnailLoader() override;
 
     // Queues the thumbnail of the local file `path` at `size` device pixels
@@ -25,7 +71,8 @@ public:
     // cannot be rendered produces no `ready`.
     void request(const QString& path, int size);
     // Drops every request made before the call, queued or running: none of
-    // them emits `ready` afterwards.
+    // them emits `ready` afterwards. A drawing already under way still
+    // reaches the cache.
     void cancelAll();
 
 Q_SIGNALS:

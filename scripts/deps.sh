@@ -30,8 +30,10 @@ packages=(
   python3-olefile qpdf libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
   # documents made and checked by the preview and conversion tests
   python3-openpyxl python3-odf python3-reportlab poppler-utils
+  # the desktop's thumbnail cache, read and written by other programs in the thumbnail tests and benchmark
+  libgdk-pixbuf2.0-bin gir1.2-gnomedesktop-3.0 python3-gi python3-pil
   # drawings, pictures and sounds converted and checked by the conversion tests
-  inkscape python3-pil
+  inkscape
 )
 
 missing=()

@@ -416,6 +416,12 @@ void SshConnection::close(const QString& reason)
 
 void SshConnection::lose(const QString& reason)
 {
+    // The session cut this connection (close() shuts the socket down before
+    // its queued close arrives): an end asked for, not a loss.
+    if (liveGeneration.load() != m_openGeneration) {
+        close(SshSession::tr("Conexión cerrada"));
+        return;
+    }
     abortAll(reason, true);
     closeSession();
     const quint64 generation = m_openGeneration;

@@ -1407,54 +1407,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Sin aplicaciones disponibles</source>
-        <translation>No applications available</translation>
-    </message>
-    <message>
-        <source>Otra aplicación…</source>
-        <translation>Other application…</translation>
-    </message>
-    <message>
-        <source>Aplicación por defecto (xdg-open)</source>
-        <translation>Default application (xdg-open)</translation>
-    </message>
-    <message>
-        <source>No se encontró ningún emulador de terminal.</source>
-        <translation>No terminal emulator was found.</translation>
-    </message>
-    <message>
-        <source>Con otra aplicación…</source>
-        <translation>With another application…</translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation>New folder</translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation>create the folder</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation>New text file</translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation>new.txt</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation>New empty file</translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation>create the file</translation>
-    </message>
-    <message>
         <source>«%1» ya existe.</source>
         <translation>“%1” already exists.</translation>
     </message>
@@ -1485,8 +1437,56 @@ Choose another name so as not to lose the original.</translation>
         <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
         <source>«%1» no es un nombre válido.</source>
         <translation>“%1” is not a valid name.</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) — %1 sel., %2</source>
@@ -2180,14 +2180,6 @@ Quit when they finish?</translation>
         <translation>Select at least one file.</translation>
     </message>
     <message>
-        <source>Ejecutar</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation>Run “%1”?</translation>
-    </message>
-    <message>
         <source>Portapapeles</source>
         <translation>Clipboard</translation>
     </message>
@@ -2198,38 +2190,6 @@ Quit when they finish?</translation>
     <message>
         <source>No existe: %1</source>
         <translation>Does not exist: %1</translation>
-    </message>
-    <message>
-        <source>Gestor de archivos predeterminado</source>
-        <translation>Default file manager</translation>
-    </message>
-    <message>
-        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
-        <translation>Do you want Tessarine to be your default file manager?</translation>
-    </message>
-    <message>
-        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
-        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
-    </message>
-    <message>
-        <source>No volver a preguntar</source>
-        <translation>Do not ask again</translation>
-    </message>
-    <message>
-        <source>No se pudo completar el cambio.</source>
-        <translation>The change could not be completed.</translation>
-    </message>
-    <message>
-        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
-        <translation>Tessarine is now your default file manager.</translation>
-    </message>
-    <message>
-        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
-    </message>
-    <message>
-        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
-        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -2294,6 +2254,46 @@ Quit when they finish?</translation>
     <message>
         <source>Convertidos: %1</source>
         <translation>Converted: %1</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
+    </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation>Default file manager</translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation>Do you want Tessarine to be your default file manager?</translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation>The change could not be completed.</translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation>Tessarine is now your default file manager.</translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
     </message>
 </context>
 <context>
@@ -3713,6 +3713,21 @@ No preview for this format.</translation>
     </message>
 </context>
 <context>
+    <name>SshShell</name>
+    <message>
+        <source>El servidor no abrió un canal</source>
+        <translation>The server did not open a channel</translation>
+    </message>
+    <message>
+        <source>El servidor no dio una terminal</source>
+        <translation>The server did not provide a terminal</translation>
+    </message>
+    <message>
+        <source>El servidor no abrió la consola</source>
+        <translation>The server did not start the shell</translation>
+    </message>
+</context>
+<context>
     <name>SshTransfer</name>
     <message>
         <source>No se pudo crear la carpeta %1</source>
@@ -3724,6 +3739,33 @@ No preview for this format.</translation>
     <message>
         <source>El reenvío de puertos todavía no está disponible</source>
         <translation>Port forwarding is not available yet</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalWidget</name>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Pegar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Seleccionar todo</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Borrar el historial</source>
+        <translation>Clear the history</translation>
     </message>
 </context>
 <context>
