@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -112,14 +113,17 @@ void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activ
     InstanceChannel::bringToFront(front);
 }
 
-// FTP addresses open the connection dialog; SSH and SFTP addresses are
-// served once the SSH tabs exist (until then they open nothing).
+// FTP addresses open the connection dialog; SSH and SFTP addresses open an
+// SSH tab. Other schemes and addresses without a host are dropped without
+// a word.
 void MainWindow::openRemoteUrl(const QString& text)
 {
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
     if (url.host(QUrl::FullyDecoded).isEmpty())
         return;
+    const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("ftp"))
         openFtpUrl(url);
+    else if (scheme == QLatin1String("ssh") || scheme == QLatin1String("sftp"))
+        openSshUrl(url);
 }

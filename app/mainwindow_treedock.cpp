@@ -80,13 +80,6 @@ void MainWindow::buildTreeDock()
         connect(p, &FilePanel::pathChanged, m_places, &PlacesSidebar::setActivePath);
         connect(p, &FilePanel::addToPlacesRequested, m_places, &PlacesSidebar::addCustomPlace);
     }
-
-    // The saved servers follow the store. This wiring belongs to the SSH
-    // dock and moves there with it.
-    QTimer::singleShot(0, this, [this] {
-        connect(SshServerStore::instance(), &SshServerStore::changed, this, &MainWindow::refreshSshPlaces);
-        refreshSshPlaces();
-    });
 }
 
 void MainWindow::onPlaceSelected(const QString& path)
@@ -128,21 +121,4 @@ void MainWindow::fitTreeDock()
         return;
     m_treeDockWidth = fittedTreeDockWidth(width(), m_treeDockWidth);
     resizeDocks({m_treeDock}, {m_treeDockWidth}, Qt::Horizontal);
-}
-
-// Opening a saved server in the SSH dock arrives with the SSH dock, whose
-// file takes this entry and refreshSshPlaces over; until then a server row
-// opens nothing.
-void MainWindow::openSshServer(const SshServerProfile&)
-{
-}
-
-void MainWindow::refreshSshPlaces()
-{
-    if (!m_places)
-        return;
-    QList<std::pair<QString, QString>> servers;
-    for (const SshServerProfile& p : SshServerStore::instance()->servers())
-        servers.append({p.id, p.displayName()});
-    m_places->setSshServers(servers);
 }

@@ -1,7 +1,0 @@
-// MainWindow: the SSH dock.
-#include "app/mainwindow.h"
-
-
-void MainWindow::buildSshDock()
-{
-}
