@@ -3660,10 +3660,6 @@ Sin vista previa para este formato.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Conectado a %1@%2:%3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3689,6 +3685,30 @@ Sin vista previa para este formato.</source>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un servidor no puede ser su propio intermedio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo entrar al servidor intermedio %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sin dirección)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no tiene un servidor configurado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se pasa por el servidor intermedio %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor intermedio no abrió el camino: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3717,7 +3737,19 @@ Sin vista previa para este formato.</source>
 <context>
     <name>SshTunnel</name>
     <message>
-        <source>El reenvío de puertos todavía no está disponible</source>
+        <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dirección inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escuchar en %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
