@@ -21,11 +21,17 @@ const RoleColour kDarkRoles[] = {
     {QPalette::Dark, "#1a1a1a"},          {QPalette::Shadow, "#000000"},
 };
 
+// Text of disabled entries, buttons and fields: dimmed, so they read as
+// disabled (the roles above are alike in every group).
+const QPalette::ColorRole kDimmedWhenDisabled[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+const char kDisabledText[] = "#808080";
+
 // One rule per line of the dark sheet, in the order the sheet lists them.
 const char* const kDarkRules[] = {
     "QToolTip { color: #d4d4d4; background: #3a3a3a; border: 1px solid #555; }",
     "QMenu { background: #2b2b2b; color: #d4d4d4; border: 1px solid #555; }",
     "QMenu::item:selected { background: #26559a; }",
+    "QMenu::item:disabled { color: #808080; }",
     "QMenuBar { background: #2b2b2b; color: #d4d4d4; }",
     "QMenuBar::item:selected { background: #3c3c3c; }",
     "QHeaderView::section { background: #3c3c3c; color: #d4d4d4; border: none; "
@@ -52,6 +58,8 @@ QPalette palette()
     QPalette p;
     for (const RoleColour& rc : kDarkRoles)
         p.setBrush(QPalette::All, rc.role, QBrush(QColor(QLatin1String(rc.colour))));
+    for (QPalette::ColorRole role : kDimmedWhenDisabled)
+        p.setBrush(QPalette::Disabled, role, QBrush(QColor(QLatin1String(kDisabledText))));
     return p;
 }
 

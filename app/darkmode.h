@@ -10,8 +10,9 @@
 
 namespace DarkMode {
 
-// The dark palette: the listed roles in every colour group, the others as
-// a default-constructed palette has them.
+// The dark palette: the listed roles in every colour group, except that
+// disabled text is dimmed; the others as a default-constructed palette has
+// them.
 QPalette palette();
 // The application style sheet in dark mode.
 QString styleSheet();

@@ -2,6 +2,7 @@
 // window and the view commands.
 #include "app/mainwindow.h"
 
+#include "app/defaultopener.h"
 #include "app/desktopentry.h"
 #include "app/filetreeview.h"
 #include "app/startuppaths.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -28,7 +28,6 @@
 #include <QStatusBar>
 #include <QThreadPool>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -245,10 +244,7 @@ void MainWindow::onFileActivated(const QString& filePath)
             return;
         }
         if (!target.isEmpty()) {
-            if (target.startsWith(QLatin1Char('/')))
-                QDesktopServices::openUrl(QUrl::fromLocalFile(target));
-            else
-                QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+            openWithDefault(target);
             return;
         }
         // A launcher from a remote panel is never started.
@@ -259,7 +255,15 @@ void MainWindow::onFileActivated(const QString& filePath)
                 return;
         }
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    openWithDefault(filePath);
+}
+
+void MainWindow::openWithDefault(const QString& target)
+{
+    const QString shown = target.startsWith(QLatin1Char('/')) ? QFileInfo(target).fileName() : target;
+    DefaultOpener::open(target, this, [this, shown](const QString& reason) {
+        statusBar()->showMessage(tr("No se pudo abrir «%1»: %2.").arg(shown, reason), kNoticeMs);
+    });
 }
 
 PreviewWindow* MainWindow::ensurePreview()

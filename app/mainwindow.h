@@ -165,6 +165,10 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     void followSelection();
     void onFileActivated(const QString& filePath);
+    // Opens a file or an address with the desktop's default program; a
+    // failure shows on the status line with its reason.
+    void openWithDefault(const QString& target);
+    void updateUndoRedoTexts();
     void showStatusPath(const QString& path);
     PreviewWindow* ensurePreview();
 

@@ -114,18 +114,12 @@ void MainWindow::buildMenuBar()
     m_redoAction = stack->createRedoAction(this, QString());
     m_redoAction->setShortcut(QKeySequence::Redo);
     m_redoAction->setIcon(themeIconOr("edit-redo-symbolic", "edit-redo"));
-    // The stack's own actions keep the "Undo %1" format of the language that
-    // was installed when they were made, which at start-up is none. These
-    // connections, made after the actions' own, write the same texts through
-    // the translations installed now.
-    connect(stack, &QUndoStack::undoTextChanged, m_undoAction, [this](const QString& text) {
-        if (!text.isEmpty())
-            m_undoAction->setText(QCoreApplication::translate("QUndoStack", "Undo %1").arg(text));
-    });
-    connect(stack, &QUndoStack::redoTextChanged, m_redoAction, [this](const QString& text) {
-        if (!text.isEmpty())
-            m_redoAction->setText(QCoreApplication::translate("QUndoStack", "Redo %1").arg(text));
-    });
+    // The stack's own actions keep the texts of the language that was
+    // installed when they were made, which at start-up is none. These
+    // connections, made after the actions' own, write the texts through the
+    // translations installed now.
+    connect(stack, &QUndoStack::undoTextChanged, this, &MainWindow::updateUndoRedoTexts);
+    connect(stack, &QUndoStack::redoTextChanged, this, &MainWindow::updateUndoRedoTexts);
     m_editMenu->addAction(m_undoAction);
     m_editMenu->addAction(m_redoAction);
     m_editMenu->addSeparator();
@@ -341,8 +335,8 @@ void MainWindow::retranslateUi()
             action->setText(text);
     };
     setText(m_quitAction, tr("&Salir"));
-    setText(m_undoAction, tr("&Deshacer"));
-    setText(m_redoAction, tr("&Rehacer"));
+    UndoManager::instance().retranslate();
+    updateUndoRedoTexts();
     setText(m_cutAction, QCoreApplication::translate("FilePanel", "Cortar"));
     setText(m_copyAction, tr("&Copiar"));
     setText(m_pasteAction, QCoreApplication::translate("FilePanel", "Pegar"));
@@ -391,6 +385,21 @@ void MainWindow::retranslateUi()
         m_sshDock->setWindowTitle(tr("Servidores SSH"));
 
     statusBar()->showMessage(tr("Listo"));
+}
+
+// "Deshacer Copiar 2 archivos" while there is something to undo, plain
+// "Deshacer" (disabled) otherwise; the same for redo.
+void MainWindow::updateUndoRedoTexts()
+{
+    if (!m_undoAction || !m_redoAction)
+        return;
+    const QUndoStack* stack = UndoManager::instance().stack();
+    const QString undo = stack->undoText();
+    const QString redo = stack->redoText();
+    m_undoAction->setText(undo.isEmpty() ? tr("&Deshacer")
+                                         : QCoreApplication::translate("QUndoStack", "Undo %1").arg(undo));
+    m_redoAction->setText(redo.isEmpty() ? tr("&Rehacer")
+                                         : QCoreApplication::translate("QUndoStack", "Redo %1").arg(redo));
 }
 
 void MainWindow::changeEvent(QEvent* event)

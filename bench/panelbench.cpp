@@ -7,6 +7,11 @@
 // done without returning to the event loop, whatever the load), with the
 // receiver that took it.
 //
+// Then, in generated folders: the GUI thread's longest event over 200
+// navigations between ten folders (each listed before the next step), and
+// the time until a crumb's subfolder menu of a folder with 100,000
+// subfolders is filled, with the longest GUI event meanwhile.
+//
 //   bench/panelbench [folder] [entries]
 //
 // Without a folder, one is generated under the temporary folder and removed
@@ -19,9 +24,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <cstdio>
@@ -144,6 +151,117 @@ PanelRun timePanel(TimingApp& app, const QString& folder, int count)
     return run;
 }
 
+// Runs the event loop until `done` holds or `limitMs` passed; false then.
+template<typename F>
+bool waitFor(F done, int limitMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+struct Longest {
+    qint64 ns = 0;
+    QByteArray what;
+    void take(qint64 spent, const QByteArray& w)
+    {
+        if (spent > ns) {
+            ns = spent;
+            what = w;
+        }
+    }
+};
+
+// 200 navigations between ten folders of 200 entries, each shown in full
+// before the next; the navigation calls themselves count like events.
+Longest timeNavigations(TimingApp& app, const QString& base, qint64* totalNs)
+{
+    QStringList folders;
+    for (int i = 0; i < 10; ++i) {
+        folders << base + QStringLiteral("/nav-%1").arg(i);
+        QDir().mkpath(folders.last());
+        generate(folders.last(), 200);
+    }
+    FilePanel panel;
+    panel.resize(900, 700);
+    panel.show();
+    QCoreApplication::processEvents();
+    auto* view = panel.findChild<QTreeView*>(QStringLiteral("vistaDetalles"));
+    Longest longest;
+    app.longestNs = 0;
+    app.measuring = true;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 200; ++i) {
+        const QString target = folders.at(i % folders.size());
+        const qint64 start = threadCpuNs();
+        panel.navigateTo(target);
+        longest.take(threadCpuNs() - start, "navigateTo");
+        if (!waitFor([&] { return panel.currentPath() == target && view->model()->rowCount(view->rootIndex()) == 200; }))
+            std::printf("navigation %d did not finish\n", i);
+    }
+    *totalNs = clock.nsecsElapsed();
+    app.measuring = false;
+    longest.take(app.longestNs, app.longestWhat);
+    return longest;
+}
+
+// The crumb menu of a folder with `count` subfolders, opened from the panel
+// showing one of them: the time until its entries are in, and the longest
+// GUI event from the click on.
+Longest timeCrumbMenu(TimingApp& app, const QString& base, int count, qint64* filledNs, int* entries)
+{
+    const QString big = base + QStringLiteral("/subfolders");
+    QDir().mkpath(big);
+    const QByteArray prefix = QFile::encodeName(big) + "/carpeta-";
+    for (int i = 0; i < count; ++i)
+        ::mkdir((prefix + QByteArray::number(i)).constData(), 0755);
+    const QString inner = big + QStringLiteral("/carpeta-0");
+    FilePanel panel;
+    panel.resize(900, 700);
+    panel.show();
+    panel.navigateTo(inner);
+    QToolButton* crumb = nullptr;
+    waitFor([&] {
+        for (QToolButton* b : panel.findChildren<QToolButton*>(QStringLiteral("sep")))
+            if (b->isVisible() && QDir::cleanPath(b->property("tznFolder").toString()) == big)
+                crumb = b;
+        return crumb != nullptr;
+    });
+    Longest longest;
+    if (!crumb) {
+        std::printf("no crumb for %s\n", qPrintable(big));
+        return longest;
+    }
+    QMenu* menu = nullptr;
+    app.longestNs = 0;
+    app.measuring = true;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 start = threadCpuNs();
+    crumb->click();
+    longest.take(threadCpuNs() - start, "crumb click");
+    const bool filled = waitFor([&] {
+        for (QMenu* m : panel.findChildren<QMenu*>())
+            if (m->isVisible())
+                menu = m;
+        return menu && menu->actions().size() > 1;
+    });
+    *filledNs = filled ? clock.nsecsElapsed() : -1;
+    *entries = menu ? int(menu->actions().size()) : 0;
+    waitFor([] { return false; }, 200); // what the filled menu costs to show
+    app.measuring = false;
+    longest.take(app.longestNs, app.longestWhat);
+    if (menu)
+        menu->close();
+    return longest;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,5 +305,16 @@ int main(int argc, char** argv)
     std::printf("ratio (panel / ls):      %8.2f  (aim: at most 2.00)\n", double(best.shownNs) / double(ls));
     std::printf("16 ms timer late by:     %8.1f ms  (wall clock, includes waiting for a CPU)\n", best.worstStallNs / 1e6);
     std::printf("longest GUI event:       %8.1f ms  (thread CPU time; aim: one frame, 16 ms)\n", best.worstBusyNs / 1e6);
+
+    QTemporaryDir work;
+    qint64 navNs = 0;
+    const Longest nav = timeNavigations(app, work.path(), &navNs);
+    std::printf("200 navigations:         %8.1f ms  longest GUI event %6.1f ms (%s)\n", navNs / 1e6, nav.ns / 1e6,
+                nav.what.constData());
+    qint64 filledNs = -1;
+    int entries = 0;
+    const Longest menu = timeCrumbMenu(app, work.path(), count, &filledNs, &entries);
+    std::printf("crumb menu, %d subfolders: filled after %8.1f ms with %d entries, longest GUI event %6.1f ms (%s)\n",
+                count, filledNs / 1e6, entries, menu.ns / 1e6, menu.what.constData());
     return 0;
 }

@@ -171,7 +171,7 @@ int placePart(const QByteArray& part, const QByteArray& target)
 }
 
 bool copyFile(const QString& source, const QString& target, const struct stat& st, QStringList& errors,
-              OpContext* context, bool* created)
+              OpContext* context, bool* created, QHash<QString, FileStamp>* stamps)
 {
     const QString absSource = QDir::isAbsolutePath(source) ? source : QFileInfo(source).absoluteFilePath();
     const int in = ::open(enc(source).constData(), O_RDONLY | O_CLOEXEC);
@@ -276,14 +276,18 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
     ::close(in);
     detail::releasePart(part);
     *created = true;
+    struct stat copy;
+    if (stamps && ::lstat(finalName.constData(), &copy) == 0)
+        stamps->insert(target, {qint64(copy.st_size), qint64(copy.st_mtim.tv_sec), qint64(copy.st_mtim.tv_nsec)});
     return true;
 }
 
 // copyRecursively with the knowledge whether this call created the item at
 // `target`; a failure to create leaves `created` false, so a caller never
-// removes an item that someone else put there meanwhile.
+// removes an item that someone else put there meanwhile. Each regular file
+// written goes into `stamps` when given.
 bool copyItem(const QString& source, const QString& target, QStringList& errors, OpContext* context,
-              bool* created)
+              bool* created, QHash<QString, FileStamp>* stamps = nullptr)
 {
     *created = false;
     if (cancelled(context))
@@ -329,7 +333,7 @@ bool copyItem(const QString& source, const QString& target, QStringList& errors,
                 break;
             }
             bool entryCreated = false;
-            if (!copyItem(srcPrefix + name, dstPrefix + name, errors, context, &entryCreated))
+            if (!copyItem(srcPrefix + name, dstPrefix + name, errors, context, &entryCreated, stamps))
                 ok = false;
         }
         ::chmod(enc(target).constData(), st.st_mode & 07777);
@@ -337,7 +341,7 @@ bool copyItem(const QString& source, const QString& target, QStringList& errors,
     }
 
     if (S_ISREG(st.st_mode))
-        return copyFile(source, target, st, errors, context, created);
+        return copyFile(source, target, st, errors, context, created, stamps);
 
     errors << tr("Se omitió %1: no es un archivo común").arg(source);
     return false;
@@ -371,22 +375,22 @@ bool removeTree(const QByteArray& path, const struct stat& st)
 }
 
 // The one place where a copy is taken back. A file is removed only when it
-// still matches its source (size and modification time): a copy edited
-// since it was made, or one whose source is gone, is kept and reported.
-// Folders are removed when nothing kept remains in them.
-bool removeCopy(const QString& source, const QString& target, QStringList& errors)
+// still looks as it did right after the copy wrote it (size and its own
+// modification time): a copy edited since, or a file the copy did not write
+// (added to a copied folder since), is kept and reported. The source plays
+// no part: it may have changed or gone meanwhile. Folders are removed when
+// nothing kept remains in them.
+bool removeCopy(const QString& target, const QHash<QString, FileStamp>& stamps, QStringList& errors)
 {
     struct stat tst;
     const QByteArray t = enc(target);
     if (::lstat(t.constData(), &tst) != 0)
         return true; // gone already: nothing to take back
-    struct stat sst;
-    const bool haveSource = ::lstat(enc(source).constData(), &sst) == 0;
 
     if (S_ISDIR(tst.st_mode)) {
         bool ok = true;
         for (const QString& name : entryNames(target)) {
-            if (!removeCopy(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name, errors))
+            if (!removeCopy(target + QLatin1Char('/') + name, stamps, errors))
                 ok = false;
         }
         if (!ok)
@@ -398,9 +402,9 @@ bool removeCopy(const QString& source, const QString& target, QStringList& error
         return true;
     }
     if (S_ISREG(tst.st_mode)) {
-        const bool unchanged = haveSource && S_ISREG(sst.st_mode) && sst.st_size == tst.st_size
-            && sst.st_mtim.tv_sec == tst.st_mtim.tv_sec && sst.st_mtim.tv_nsec == tst.st_mtim.tv_nsec;
-        if (!unchanged) {
+        const auto stamp = stamps.constFind(target);
+        const FileStamp now{qint64(tst.st_size), qint64(tst.st_mtim.tv_sec), qint64(tst.st_mtim.tv_nsec)};
+        if (stamp == stamps.constEnd() || !(*stamp == now)) {
             errors << tr("Se conservó %1: cambió después de copiarse").arg(target);
             return false;
         }
@@ -819,7 +823,7 @@ TransferResult runCopy(const QList<Transfer>& transfers, OpContext* context)
             }
         }
         bool created = false;
-        if (copyItem(t.source, t.target, result.errors, context, &created)) {
+        if (copyItem(t.source, t.target, result.errors, context, &created, &result.copied)) {
             result.done.append({t.source, t.target});
             if (!inTrash.isEmpty())
                 result.trashed.append({t.target, inTrash});
@@ -875,7 +879,7 @@ TransferResult runMove(const QList<Transfer>& transfers, OpContext* context)
 void undoCopy(const TransferResult& result, QStringList& errors)
 {
     for (auto it = result.done.crbegin(); it != result.done.crend(); ++it)
-        removeCopy(it->first, it->second, errors);
+        removeCopy(it->second, result.copied, errors);
     restoreTrashed(result.trashed, errors);
 }
 

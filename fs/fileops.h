@@ -13,6 +13,7 @@
 // item: a replaced item goes to the trash first.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -45,11 +46,25 @@ struct Transfer {
 using PathPairs = QList<std::pair<QString, QString>>;
 
 // The outcome of one run of a list of transfers.
+// A copied file as read back right after it was written: an undo takes it
+// back only while it still looks so. Read from the copy itself, as file
+// systems with coarse times (FAT, some network ones) store the time rounded.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 mtimeSec = 0;
+    qint64 mtimeNsec = 0;
+    bool operator==(const FileStamp& o) const
+    {
+        return size == o.size && mtimeSec == o.mtimeSec && mtimeNsec == o.mtimeNsec;
+    }
+};
+
 struct TransferResult {
     PathPairs done;     // (source, target) of every transfer that completed
     PathPairs trashed;  // (target, path in the trash) of replaced items
     QStringList errors; // translated, in the order they arose
     bool cancelled = false;
+    QHash<QString, FileStamp> copied; // every regular file a copy wrote, by path
 };
 
 // Shared between the caller of an undo push and the command that does the
@@ -160,8 +175,8 @@ TransferResult runMove(const QList<Transfer>& transfers, OpContext* context = nu
 // runs stay. Any thread; the program calls it once at start.
 void removeLeftoverCopies();
 
-// Take a run back: copies are deleted (a copy changed since it was made is
-// kept and reported), moved items go back, replaced items leave the trash.
+// Take a run back: copies are deleted (a copy changed since it was made, or
+// a file put into a copied folder since, is kept and reported), moved items go back, replaced items leave the trash.
 void undoCopy(const TransferResult& result, QStringList& errors);
 void undoMove(const TransferResult& result, QStringList& errors);
 

@@ -2,18 +2,8 @@
 
 #include "fs/undocommands.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 #include <QUndoStack>
-
-namespace {
-
-QString ftr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("FileOps", text, nullptr, n);
-}
-
-} // namespace
 
 UndoManager& UndoManager::instance()
 {
@@ -54,30 +44,50 @@ void UndoManager::flushDeferred()
         m_deferred.takeFirst()();
 }
 
+void UndoManager::push(QUndoCommand* command, const std::function<QString()>& text)
+{
+    command->setText(text());
+    // Entries the stack dropped since (undone and replaced, or obsolete)
+    // leave with their texts now and then.
+    if (m_texts.size() > 2 * m_stack->count() + 64)
+        retranslate();
+    m_texts.insert(command, text);
+    m_stack->push(command);
+}
+
+void UndoManager::retranslate()
+{
+    QHash<const QUndoCommand*, std::function<QString()>> live;
+    for (int i = 0; i < m_stack->count(); ++i) {
+        const QUndoCommand* command = m_stack->command(i);
+        const auto it = m_texts.constFind(command);
+        if (it == m_texts.constEnd())
+            continue;
+        // The stack hands out its commands as const; their texts are ours.
+        const_cast<QUndoCommand*>(command)->setText((*it)());
+        live.insert(command, *it);
+    }
+    m_texts = live;
+}
+
 void UndoManager::pushMkdir(const QString& path, const QString& inside)
 {
     whenIdle([this, path, inside]() {
-        auto* cmd = new MkdirCommand(path, inside);
-        cmd->setText(ftr("Crear directorio"));
-        m_stack->push(cmd);
+        push(new MkdirCommand(path, inside), [] { return tr("Crear directorio"); });
     });
 }
 
 void UndoManager::pushCreateFile(const QString& path)
 {
     whenIdle([this, path]() {
-        auto* cmd = new CreateFileCommand(path);
-        cmd->setText(ftr("Crear archivo"));
-        m_stack->push(cmd);
+        push(new CreateFileCommand(path), [] { return tr("Crear archivo"); });
     });
 }
 
 void UndoManager::pushRename(const QString& oldPath, const QString& newPath)
 {
     whenIdle([this, oldPath, newPath]() {
-        auto* cmd = new RenameCommand(oldPath, newPath);
-        cmd->setText(ftr("Renombrar"));
-        m_stack->push(cmd);
+        push(new RenameCommand(oldPath, newPath), [] { return tr("Renombrar"); });
     });
 }
 
@@ -86,18 +96,16 @@ void UndoManager::pushBatchRename(const FileOps::PathPairs& pairs, std::shared_p
     if (pairs.isEmpty())
         return;
     whenIdle([this, pairs, report]() {
-        auto* cmd = new BatchRenameCommand(pairs, report);
-        cmd->setText(ftr("Renombrar %Ln archivo(s)", int(pairs.size())));
-        m_stack->push(cmd);
+        const int n = int(pairs.size());
+        push(new BatchRenameCommand(pairs, report), [n] { return tr("Renombrar %Ln archivo(s)", nullptr, n); });
     });
 }
 
 void UndoManager::pushDelete(const QStringList& paths, std::shared_ptr<FileOps::Report> report)
 {
     whenIdle([this, paths, report]() {
-        auto* cmd = new DeleteCommand(paths, report);
-        cmd->setText(ftr("Eliminar %Ln archivo(s)", int(paths.size())));
-        m_stack->push(cmd);
+        const int n = int(paths.size());
+        push(new DeleteCommand(paths, report), [n] { return tr("Eliminar %Ln archivo(s)", nullptr, n); });
     });
 }
 
@@ -106,12 +114,10 @@ void UndoManager::pushExtracted(const QStringList& paths)
     if (paths.isEmpty())
         return;
     whenIdle([this, paths]() {
-        auto* macro = new QUndoCommand(ftr("Extraer"));
-        for (const QString& p : paths) {
-            auto* cmd = new CreateFileCommand(p, macro);
-            cmd->setText(ftr("Crear archivo"));
-        }
-        m_stack->push(macro);
+        auto* macro = new QUndoCommand;
+        for (const QString& p : paths)
+            new CreateFileCommand(p, macro);
+        push(macro, [] { return tr("Extraer"); });
     });
 }
 
@@ -120,9 +126,8 @@ void UndoManager::pushCopyDone(const QList<FileOps::Transfer>& transfers, const 
     if (result.done.isEmpty())
         return;
     whenIdle([this, transfers, result]() {
-        auto* cmd = new CopyCommand(transfers, result);
-        cmd->setText(ftr("Copiar %Ln archivo(s)", int(transfers.size())));
-        m_stack->push(cmd);
+        const int n = int(transfers.size());
+        push(new CopyCommand(transfers, result), [n] { return tr("Copiar %Ln archivo(s)", nullptr, n); });
     });
 }
 
@@ -131,9 +136,8 @@ void UndoManager::pushMoveDone(const QList<FileOps::Transfer>& transfers, const 
     if (result.done.isEmpty())
         return;
     whenIdle([this, transfers, result]() {
-        auto* cmd = new MoveCommand(transfers, result);
-        cmd->setText(ftr("Mover %Ln archivo(s)", int(transfers.size())));
-        m_stack->push(cmd);
+        const int n = int(transfers.size());
+        push(new MoveCommand(transfers, result), [n] { return tr("Mover %Ln archivo(s)", nullptr, n); });
     });
 }
 

@@ -6,12 +6,14 @@
 
 #include "fs/fileops.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
 #include <functional>
 #include <memory>
 
+class QUndoCommand;
 class QUndoStack;
 
 class UndoManager : public QObject {
@@ -47,10 +49,17 @@ public:
     void pushCopy(const QList<FileOps::Transfer>& transfers, std::shared_ptr<FileOps::Report> report);
     void pushMove(const QList<FileOps::Transfer>& transfers, std::shared_ptr<FileOps::Report> report);
 
+    // Makes the history's texts again in the language in use: each entry's
+    // text is made from its data ("Copiar 3 archivos"), not kept as written.
+    void retranslate();
+
 private:
     UndoManager();
+    // Pushes `command` with the text `text` makes, now and on retranslate().
+    void push(QUndoCommand* command, const std::function<QString()>& text);
 
     QUndoStack* m_stack = nullptr;
     int m_busy = 0;
     QList<std::function<void()>> m_deferred;
+    QHash<const QUndoCommand*, std::function<QString()>> m_texts;
 };

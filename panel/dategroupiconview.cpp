@@ -990,6 +990,14 @@ bool DateGroupIconView::viewportEvent(QEvent* e)
     return handled;
 }
 
+// Group headings ("Hoy", month and day names) follow the interface language.
+void DateGroupIconView::changeEvent(QEvent* e)
+{
+    QScrollArea::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange && !m_path.isEmpty())
+        refresh();
+}
+
 void DateGroupIconView::applyColumnWidth()
 {
     const int w = columnWidth();

@@ -193,10 +193,16 @@ FilePanel::FilePanel(QWidget* parent)
     breadcrumbBar->installEventFilter(this);
     pathEdit->installEventFilter(this);
     connect(fileModel, &PanelFileModel::directoryLoaded, this, [this](const QString& path) {
+        // The folder shown went away (deleted, renamed or unmounted
+        // elsewhere): showing the tab again moves it to what is left above.
+        if (!isRemote() && QDir::cleanPath(path) == currentPath() && !QFileInfo(path).isDir()) {
+            loadTab(currentTab);
+            return;
+        }
         if (QDir(path) != QDir(currentPath()))
             return;
         queueStatusRefresh();
-        if (!pendingSelection.isEmpty())
+        if (!tabs.at(currentTab).pendingSelection.isEmpty())
             applyPendingSelection();
     });
     connect(fileModel, &QAbstractItemModel::rowsInserted, this, &FilePanel::queueStatusRefresh);

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "panel/subfolders.h"
+
 class ClipboardManager;
 struct ClipboardInfo;
 class DateGroupIconView;
@@ -40,6 +42,7 @@ class QPoint;
 class QSplitter;
 class QStackedWidget;
 class QTabBar;
+class QTimer;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -66,6 +69,9 @@ public:
         QString label;
         QStringList back;    // earlier folders, oldest first
         QStringList forward; // later folders, nearest first
+        // Entries to select once this tab's folder is listed while it is
+        // shown (a forwarded request may open several tabs at once).
+        QStringList pendingSelection;
     };
 
     explicit FilePanel(QWidget* parent = nullptr);
@@ -223,10 +229,12 @@ private:
     void switchToEditMode();
     void switchToBreadcrumbMode();
     void showSubfolderMenu(const QString& dir, QWidget* anchor);
+    void fillSubfolderMenu(QMenu* menu, const QString& dir, const Subfolders::Listing& listing);
     bool pathBarEvent(QObject* watched, QEvent* event);
 
     // filepanel_status.cpp: status line, tree, hidden entries, texts.
     void updateStatusBar();
+    void showStatusNotice(const QString& text);
     void retranslate();
 
     // filepanel_views.cpp: view modes, zoom and the icon grid.
@@ -340,8 +348,11 @@ private:
     bool showHidden = false;
     bool singleClickOpen = false;
     bool statusUpdatePending = false;
-    QStringList pendingSelection;
     MarkDelegate* markDelegate = nullptr;
+    // A notice shown in place of the counts for a while ("No existe la
+    // carpeta …" after the folder shown went away).
+    QString statusNotice;
+    QTimer* noticeTimer = nullptr;
 
     // Band selection (filepanel_selection.cpp).
     QRubberBand* rubberBand = nullptr;

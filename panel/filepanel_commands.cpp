@@ -8,6 +8,7 @@
 #include "panel/filepanel.h"
 #include "panel/panelfilemodel.h"
 
+#include "app/defaultopener.h"
 #include "archive/compress.h"
 #include "archive/extractui.h"
 #include "convert/newdocuments.h"
@@ -339,9 +340,13 @@ void FilePanel::buildOpenWithMenu(QMenu* menu, const QStringList& paths)
             [this, paths, folder] { openAppChooser(int(AppChooserDialog::Mode::OpenFiles), paths, folder); });
     QAction* byDefault = menu->addAction(QIcon::fromTheme(QStringLiteral("document-open")),
                                          tr("Aplicación por defecto (xdg-open)"));
-    connect(byDefault, &QAction::triggered, this, [paths] {
-        for (const QString& path : paths)
-            QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    connect(byDefault, &QAction::triggered, this, [this, paths] {
+        for (const QString& path : paths) {
+            const QString name = QFileInfo(path).fileName();
+            DefaultOpener::open(path, this, [this, name](const QString& reason) {
+                showStatusNotice(tr("No se pudo abrir «%1»: %2.").arg(name, reason));
+            });
+        }
     });
 }
 

@@ -25,6 +25,18 @@ namespace {
 // Folders inside the recent-files link folder never enter the recent list.
 const QLatin1String kRecentLinksMarker("tzn_recents");
 
+// `path` or the nearest folder above it that exists ("/" at worst).
+QString nearestExistingFolder(QString path)
+{
+    while (!QFileInfo(path).isDir()) {
+        const QString up = QFileInfo(path).path();
+        if (up == path)
+            return QStringLiteral("/");
+        path = up;
+    }
+    return path;
+}
+
 } // namespace
 
 QString FilePanel::currentPath() const
@@ -156,8 +168,8 @@ void FilePanel::openInNewTab(const QString& path, const QStringList& select)
         return;
     onNewTab();
     navigateTo(path);
-    pendingSelection = select;
-    if (!pendingSelection.isEmpty())
+    tabs[currentTab].pendingSelection = select;
+    if (!select.isEmpty())
         QTimer::singleShot(0, this, [this] { applyPendingSelection(); });
 }
 
@@ -183,6 +195,18 @@ void FilePanel::loadTab(int index)
 {
     if (index < 0 || index >= tabs.size())
         return;
+    statusNotice.clear();
+    if (!tabs.at(index).path.isEmpty() && !QFileInfo(tabs.at(index).path).isDir()) {
+        // Gone since it was chosen (deleted, renamed or unmounted elsewhere,
+        // or a history step to such a folder): the nearest folder above
+        // that exists is shown instead, and the status line says why.
+        TabInfo& tab = tabs[index];
+        const QString missing = tab.path;
+        tab.path = nearestExistingFolder(missing);
+        tab.label = tabLabelFor(tab.path);
+        tabBar->setTabText(index, tab.label);
+        showStatusNotice(tr("No existe la carpeta «%1».").arg(QDir::toNativeSeparators(missing)));
+    }
     const QString path = tabs.at(index).path;
     detailsView->clearSelection();
     listView->clearSelection();

@@ -10,11 +10,18 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
+
+// Entries a crumb's subfolder menu shows at most; a line counts the rest.
+constexpr int kSubfolderMenuLimit = 500;
 
 const QString kSeparatorStyle = QStringLiteral(
     "QToolButton { border: none; background: transparent; color: #888; padding: 0 1px; font-size: 10pt; } "
@@ -83,21 +90,50 @@ void FilePanel::showSubfolderMenu(const QString& dir, QWidget* anchor)
 {
     if (isRemote())
         return;
-    QDir folder(dir);
-    const QStringList names =
-        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    // The menu opens at once with a placeholder; the folder is read on the
+    // pool (a slow server or 100,000 subfolders never hold the GUI thread)
+    // and the entries replace the placeholder when they arrive, unless the
+    // menu was closed meanwhile.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QIcon folderIcon = QIcon::fromTheme(QStringLiteral("folder"));
-    for (const QString& name : names) {
-        const QString target = folder.absoluteFilePath(name);
-        QAction* a = menu->addAction(folderIcon, name);
-        connect(a, &QAction::triggered, this, [this, target] { navigateTo(target); });
-    }
-    if (names.isEmpty())
-        menu->addAction(tr("(vacío)"))->setEnabled(false);
+    menu->addAction(QStringLiteral("…"))->setEnabled(false);
     const QPoint at = anchor ? anchor->mapToGlobal(QPoint(0, anchor->height())) : QCursor::pos();
     menu->popup(at);
+
+    QPointer<QMenu> guard(menu);
+    QPointer<FilePanel> self(this);
+    QThreadPool::globalInstance()->start([dir, guard, self] {
+        auto listing = std::make_shared<Subfolders::Listing>(Subfolders::read(dir, kSubfolderMenuLimit));
+        QMetaObject::invokeMethod(qApp, [dir, guard, self, listing] {
+            if (guard && self)
+                self->fillSubfolderMenu(guard, dir, *listing);
+        });
+    });
+}
+
+void FilePanel::fillSubfolderMenu(QMenu* menu, const QString& dir, const Subfolders::Listing& listing)
+{
+    // Filled while hidden and shown again in its place: an open menu measures
+    // every entry anew for each one added (500 entries took most of a second).
+    const bool open = menu->isVisible();
+    const QPoint at = menu->pos();
+    menu->hide();
+    menu->clear();
+    const QIcon folderIcon = QIcon::fromTheme(QStringLiteral("folder"));
+    const QString base = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+    for (const QString& name : listing.names) {
+        const QString target = base + name;
+        QString text = name;
+        QAction* a = menu->addAction(folderIcon, text.replace(QLatin1Char('&'), QLatin1String("&&")));
+        connect(a, &QAction::triggered, this, [this, target] { navigateTo(target); });
+    }
+    if (listing.total > listing.names.size())
+        menu->addAction(tr("… y %Ln carpeta(s) más", nullptr, listing.total - int(listing.names.size())))
+            ->setEnabled(false);
+    if (listing.names.isEmpty())
+        menu->addAction(tr("(vacío)"))->setEnabled(false);
+    if (open)
+        menu->popup(at);
 }
 
 void FilePanel::switchToEditMode()

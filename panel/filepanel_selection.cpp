@@ -112,13 +112,16 @@ void FilePanel::invertSelection()
     }
 }
 
-// Selects the paths of `pendingSelection` once every one of them that lies
-// in the shown folder is listed; while one is still missing the list waits
-// for the next folder-loaded signal.
+// Selects the paths of the current tab's pending selection once every one
+// of them that lies in the shown folder is listed; while one is still
+// missing the list waits for the next folder-loaded signal. Other tabs keep
+// theirs until they are shown.
 void FilePanel::applyPendingSelection()
 {
-    const QString folder = (currentTab >= 0 && currentTab < tabs.size()) ? QDir::cleanPath(tabs.at(currentTab).path)
-                                                                          : QString();
+    if (currentTab < 0 || currentTab >= tabs.size())
+        return;
+    const QString folder = QDir::cleanPath(tabs.at(currentTab).path);
+    QStringList& pendingSelection = tabs[currentTab].pendingSelection;
     QItemSelection selection;
     QModelIndex first;
     for (const QString& p : std::as_const(pendingSelection)) {

@@ -6,6 +6,7 @@
 
 #include "app/prefsdialog.h"
 #include "panel/recentlinks.h"
+#include "panel/recentpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const QString kRecentKey = QStringLiteral("recent/paths");
-constexpr int kRecentLimit = 50;
 
 QString key(const QString& group, const char* name)
 {
@@ -93,20 +92,12 @@ QString FilePanel::restoreState(const QString& group)
 
 void FilePanel::trackRecentPath(const QString& path)
 {
-    if (path.isEmpty())
-        return;
-    QSettings settings;
-    QStringList list = settings.value(kRecentKey).toStringList();
-    list.removeAll(path);
-    list.prepend(path);
-    while (list.size() > kRecentLimit)
-        list.removeLast();
-    settings.setValue(kRecentKey, list);
+    RecentPaths::add(path);
 }
 
 void FilePanel::showRecentes()
 {
-    QStringList list = QSettings().value(kRecentKey).toStringList();
+    QStringList list = RecentPaths::list();
     for (const QString& path : recentBookmarks())
         if (!list.contains(path))
             list << path;

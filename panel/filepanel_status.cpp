@@ -12,12 +12,25 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
+
+namespace {
+
+// How long a notice stays in the status line.
+constexpr int kNoticeMs = 8000;
+
+} // namespace
 
 void FilePanel::updateStatusBar()
 {
     if (currentPath().isEmpty() || isRemote())
         return;
+    if (!statusNotice.isEmpty()) {
+        statusLabel->setText(statusNotice);
+        statusLabel->setToolTip(QString());
+        return;
+    }
     const QModelIndex root = fileModel->index(currentPath());
     const int rows = root.isValid() ? fileModel->rowCount(root) : 0;
     qint64 bytes = 0;
@@ -25,6 +38,24 @@ void FilePanel::updateStatusBar()
     statusLabel->setText(tr("%Ln elemento(s) — %1 sel., %2", nullptr, rows)
                              .arg(SizeFormat::count(selected), SizeFormat::binary(bytes)));
     statusLabel->setToolTip(SizeFormat::decimal(bytes));
+}
+
+// Shows `text` in place of the counts for a while; showing a tab again
+// ends it sooner.
+void FilePanel::showStatusNotice(const QString& text)
+{
+    if (!noticeTimer) {
+        noticeTimer = new QTimer(this);
+        noticeTimer->setSingleShot(true);
+        noticeTimer->setInterval(kNoticeMs);
+        connect(noticeTimer, &QTimer::timeout, this, [this] {
+            statusNotice.clear();
+            updateStatusBar();
+        });
+    }
+    statusNotice = text;
+    noticeTimer->start();
+    updateStatusBar();
 }
 
 void FilePanel::setShowHidden(bool show)
@@ -91,5 +122,6 @@ void FilePanel::retranslate()
     pathEdit->setPlaceholderText(tr("Ruta…"));
     goAction->setToolTip(tr("Ir"));
     newTabButton->setToolTip(tr("Nueva pestaña (Ctrl+T)"));
+    fileModel->localeChanged();
     updateStatusBar();
 }

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -37,6 +38,18 @@ constexpr int kSyncSortRows = 5000;
 constexpr int kColumns = 4;
 constexpr quintptr kRootId = 0;
 constexpr quintptr kChildId = 1;
+
+// Dates in the details view: the locale's long date without the weekday and
+// with abbreviated month names ("12 de dic de 2026", "Dec 12, 2026"), then
+// its short time. Short numeric forms read ambiguously across languages.
+QString mediumDateTimeFormat(const QLocale& locale)
+{
+    static const QRegularExpression weekday(QStringLiteral("d{3,4}[,.]?\\s*|\\s*,?\\s*d{3,4}"));
+    QString date = locale.dateFormat(QLocale::LongFormat);
+    date.remove(weekday);
+    date.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    return date.trimmed() + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat);
+}
 
 QString suffixKey(const QString& name)
 {
@@ -185,6 +198,13 @@ void releaseOnPool(std::shared_ptr<T>& data)
     data.reset();
 }
 
+// The folder above `path`; `path` itself for the root.
+QString parentOf(const QString& path)
+{
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
 QFileIconProvider& iconProvider()
 {
     static QFileIconProvider provider;
@@ -250,11 +270,15 @@ PanelFileModel::PanelFileModel(QObject* parent)
     , m_watcher(new QFileSystemWatcher(this))
     , m_relistTimer(new QTimer(this))
 {
+    m_dateFormat = mediumDateTimeFormat(m_locale);
     m_relistTimer->setSingleShot(true);
     m_relistTimer->setInterval(kRelistDelayMs);
     connect(m_relistTimer, &QTimer::timeout, this, [this] { startListing(true); });
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
-        if (path == m_root)
+        // The folder above tells when the root itself was renamed away (the
+        // watch on a folder reports its removal, not its renaming); the
+        // listing that follows finds it gone.
+        if (path == m_root || (path == parentOf(m_root) && !QFileInfo(m_root).isDir()))
             m_relistTimer->start();
     });
 }
@@ -288,14 +312,14 @@ QModelIndex PanelFileModel::setRootPath(const QString& path)
     }
     beginResetModel();
     if (!m_root.isEmpty())
-        m_watcher->removePath(m_root);
+        m_watcher->removePaths({m_root, parentOf(m_root)});
     m_root = clean;
     dropRows();
     ++m_version;
     m_loaded = false;
     endResetModel();
     if (QFileInfo(m_root).isDir())
-        m_watcher->addPath(m_root);
+        m_watcher->addPaths({m_root, parentOf(m_root)});
     startListing(false);
     return createIndex(0, 0, kRootId);
 }
@@ -638,6 +662,18 @@ QString PanelFileModel::typeOf(const Entry& e) const
     return it.value();
 }
 
+void PanelFileModel::localeChanged()
+{
+    m_locale = QLocale();
+    m_dateFormat = mediumDateTimeFormat(m_locale);
+    m_typeBySuffix.clear();
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+    if (!m_rows.isEmpty()) {
+        const QModelIndex root = index(0, 0);
+        Q_EMIT dataChanged(index(0, 1, root), index(m_rows.size() - 1, kColumns - 1, root), {Qt::DisplayRole});
+    }
+}
+
 QString PanelFileModel::type(const QModelIndex& index) const
 {
     const Entry* e = entryAt(index);
@@ -734,11 +770,11 @@ QVariant PanelFileModel::data(const QModelIndex& index, int role) const
         case 0:
             return e->name;
         case 1:
-            return e->isDir ? QString() : QLocale::system().formattedDataSize(e->size);
+            return e->isDir ? QString() : m_locale.formattedDataSize(e->size);
         case 2:
             return typeOf(*e);
         case 3:
-            return QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(e->modifiedMs), QLocale::ShortFormat);
+            return m_locale.toString(QDateTime::fromMSecsSinceEpoch(e->modifiedMs), m_dateFormat);
         }
         break;
     case Qt::DecorationRole:

@@ -8,8 +8,9 @@
 // thread, which froze the panel for seconds on folders of 100,000 entries.
 // Here one folder is listed, stat'ed and sorted on a pool thread; the GUI
 // thread only takes the finished rows in slices of a few thousand per
-// event-loop turn. The folder is watched; changes are listed again in the
-// background and merged row by row, so selections survive.
+// event-loop turn. The folder is watched (and the one above it, which tells
+// when it was renamed away); changes are listed again in the background and
+// merged row by row, so selections survive.
 //
 // Shape: one invisible top-level row stands for the root folder (the index
 // that setRootPath returns and the views take as root); the entries are its
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
+#include <QLocale>
 #include <QVector>
 
 #include <atomic>
@@ -87,6 +89,9 @@ public:
     QString type(const QModelIndex& index) const;
     QFileInfo fileInfo(const QModelIndex& index) const;
     QIcon fileIcon(const QModelIndex& index) const;
+    // Re-reads the default locale (sizes, dates, type names) after the
+    // interface language changed and tells the views to redraw.
+    void localeChanged();
     // Whether the current root has been listed completely at least once.
     bool isLoaded() const { return m_loaded; }
 
@@ -145,6 +150,8 @@ private:
     mutable QHash<QString, int> m_rowOf; // name -> row, rebuilt lazily
     mutable bool m_rowOfValid = false;
     mutable QHash<QString, QString> m_typeBySuffix;
+    QLocale m_locale;
+    QString m_dateFormat;
     mutable QHash<QString, QIcon> m_iconBySuffix;
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -529,6 +529,33 @@ If the file has no extension, “.{ext}” is left out.</translation>
     </message>
 </context>
 <context>
+    <name>DefaultOpener</name>
+    <message>
+        <source>no existe</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>no hay ningún programa para este tipo de archivo</source>
+        <translation>no program is set for this type of file</translation>
+    </message>
+    <message>
+        <source>el programa no pudo abrirlo</source>
+        <translation>the program could not open it</translation>
+    </message>
+    <message>
+        <source>%1 terminó con el código %2</source>
+        <translation>%1 ended with code %2</translation>
+    </message>
+    <message>
+        <source>no se encontró %1 (paquete xdg-utils)</source>
+        <translation>%1 was not found (package xdg-utils)</translation>
+    </message>
+    <message>
+        <source>%1 se interrumpió</source>
+        <translation>%1 was interrupted</translation>
+    </message>
+</context>
+<context>
     <name>DiskUsage</name>
     <message>
         <source>%1
@@ -1551,6 +1578,17 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
         <translation>Root mode is not available from this panel.
 Use &apos;Open terminal as administrator&apos; for elevated operations.</translation>
     </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>Could not open “%1”: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… y %Ln carpeta(s) más</source>
+        <translation>
+            <numerusform>… and %Ln more folder</numerusform>
+            <numerusform>… and %Ln more folders</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -2294,6 +2332,10 @@ Quit when they finish?</translation>
     <message>
         <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
         <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>Could not open “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -3964,6 +4006,53 @@ No preview for this format.</translation>
     <message>
         <source>El nombre «%1» no es válido.</source>
         <translation>The name “%1” is not valid.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoManager</name>
+    <message>
+        <source>Crear directorio</source>
+        <translation>Create folder</translation>
+    </message>
+    <message>
+        <source>Crear archivo</source>
+        <translation>Create file</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renombrar %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Rename %Ln file</numerusform>
+            <numerusform>Rename %Ln files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eliminar %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Delete %Ln file</numerusform>
+            <numerusform>Delete %Ln files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extraer</source>
+        <translation>Extract</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiar %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Copy %Ln file</numerusform>
+            <numerusform>Copy %Ln files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mover %Ln archivo(s)</source>
+        <translation>
+            <numerusform>Move %Ln file</numerusform>
+            <numerusform>Move %Ln files</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -528,6 +528,33 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
 </context>
 <context>
+    <name>DefaultOpener</name>
+    <message>
+        <source>no existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hay ningún programa para este tipo de archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el programa no pudo abrirlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 terminó con el código %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se encontró %1 (paquete xdg-utils)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 se interrumpió</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiskUsage</name>
     <message>
         <source>%1
@@ -1542,6 +1569,17 @@ Elija otro nombre para no perder el original.</source>
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… y %Ln carpeta(s) más</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -2280,6 +2318,10 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3942,6 +3984,53 @@ Sin vista previa para este formato.</source>
     <message>
         <source>El nombre «%1» no es válido.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UndoManager</name>
+    <message>
+        <source>Crear directorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crear archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Renombrar %Ln archivo(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eliminar %Ln archivo(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extraer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiar %Ln archivo(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mover %Ln archivo(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QStyleFactory>
@@ -80,15 +81,54 @@ private Q_SLOTS:
         QTest::newRow("Shadow") << int(QPalette::Shadow) << "#000000";
     }
     // Every listed role is set in the active, inactive and disabled groups
-    // alike, on the application palette.
+    // alike, on the application palette; only disabled text is dimmed.
     void palette()
     {
         QFETCH(int, role);
         QFETCH(QString, colour);
         DarkMode::apply(true);
         const QPalette p = QApplication::palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        const bool dimmed = role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
             QCOMPARE(p.color(g, QPalette::ColorRole(role)), QColor(colour));
+        QCOMPARE(p.color(QPalette::Disabled, QPalette::ColorRole(role)), QColor(dimmed ? "#808080" : colour));
+    }
+
+    // A disabled menu entry, button or field reads as disabled in the dark:
+    // its text is drawn dimmer than an enabled one's.
+    void disabledLooksDisabled()
+    {
+        DarkMode::apply(true);
+        // The brightest pixel within a rectangle of a grab: the text's colour.
+        const auto brightest = [](const QImage& img, const QRect& r) {
+            int best = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    best = qMax(best, qGray(img.pixel(x, y)));
+            return best;
+        };
+        QMenu menu;
+        QAction* on = menu.addAction(QStringLiteral("Habilitada"));
+        QAction* off = menu.addAction(QStringLiteral("Deshabilitada"));
+        off->setEnabled(false);
+        menu.ensurePolished();
+        menu.resize(menu.sizeHint());
+        const QImage shot = menu.grab().toImage();
+        const int bright = brightest(shot, menu.actionGeometry(on));
+        const int dim = brightest(shot, menu.actionGeometry(off));
+        QVERIFY2(bright - dim > 40, qPrintable(QStringLiteral("%1 vs %2").arg(bright).arg(dim)));
+
+        QPushButton button(QStringLiteral("Aceptar"));
+        button.resize(button.sizeHint());
+        const int buttonOn = brightest(button.grab().toImage(), button.rect().adjusted(4, 4, -4, -4));
+        button.setEnabled(false);
+        const int buttonOff = brightest(button.grab().toImage(), button.rect().adjusted(4, 4, -4, -4));
+        QVERIFY2(buttonOn - buttonOff > 40, qPrintable(QStringLiteral("%1 vs %2").arg(buttonOn).arg(buttonOff)));
+
+        // Light mode keeps the style's own look.
+        DarkMode::apply(false);
+        QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
+                 QApplication::style()->standardPalette().color(QPalette::Disabled, QPalette::Text));
     }
 
     void styleSheets()
@@ -96,7 +136,8 @@ private Q_SLOTS:
         DarkMode::apply(true);
         const QString dark = qApp->styleSheet();
         QCOMPARE(dark, DarkMode::styleSheet());
-        const QStringList selectors = {"QToolTip {", "QMenu {", "QMenu::item:selected {", "QMenuBar {",
+        const QStringList selectors = {"QToolTip {", "QMenu {", "QMenu::item:selected {",
+                                       "QMenu::item:disabled {", "QMenuBar {",
                                        "QMenuBar::item:selected {", "QHeaderView::section {",
                                        "QScrollBar:vertical, QScrollBar:horizontal {", "QScrollBar::handle {",
                                        "QSplitter::handle {", "QMainWindow::separator {", "QTabBar::tab {",

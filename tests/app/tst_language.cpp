@@ -6,6 +6,8 @@
 // application exists) so that the regional variant can be checked.
 #include "app/mainwindow.h"
 #include "app/qttranslations.h"
+#include "fs/undomanager.h"
+#include "panel/filepanel.h"
 
 #include "temptree.h"
 #include "testenv.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -22,6 +25,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTranslator>
+#include <QUndoStack>
 
 namespace {
 
@@ -270,6 +274,84 @@ private Q_SLOTS:
         win->onLanguageSelected("es");
         QTRY_COMPARE(menuTitles(*win).at(0), QStringLiteral("&Archivo"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "&Archivo"), QStringLiteral("&Archivo"));
+    }
+
+    // es → en → es: the undo and redo actions (with and without something
+    // to undo), the history's entries, a panel's status line and dates,
+    // and the mark in "Idioma" all read in the language in use.
+    void everyTextFollowsASwitch()
+    {
+        TempTree t;
+        const QString folder = t.dir(QStringLiteral("d"));
+        const QString source = t.path(QStringLiteral("origen.txt"));
+        touch(source);
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 12), QTime(9, 5)), QFileDevice::FileModificationTime));
+        f.close();
+        QUndoStack* stack = UndoManager::instance().stack();
+        stack->clear();
+        auto win = makeWindow("es");
+        win->show();
+        FilePanel* panel = win->findChild<FilePanel*>();
+        QVERIFY(panel);
+        panel->navigateTo(folder);
+        UndoManager::instance().pushCopy({FileOps::Transfer{source, folder + QStringLiteral("/copia.txt"), false}},
+                                         nullptr);
+        QCOMPARE(stack->count(), 1);
+        // The first two entries of "Edición".
+        QMenu* edit = win->menuBar()->actions().at(1)->menu();
+        QVERIFY(edit);
+        QAction* undo = edit->actions().at(0);
+        QAction* redo = edit->actions().at(1);
+        QLabel* status = nullptr;
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral(" sel., ")))
+                status = l;
+        QVERIFY(status);
+        auto checked = [&] {
+            QString code;
+            for (QAction* a : languageMenu(*win)->actions())
+                if (a->isChecked())
+                    code += a->data().toString();
+            return code;
+        };
+        auto modified = [&] {
+            const QAbstractItemModel* model = nullptr;
+            for (const auto* m : panel->findChildren<QAbstractItemModel*>())
+                if (m->metaObject()->className() == QByteArray("PanelFileModel"))
+                    model = m;
+            const QModelIndex root = model->index(0, 0);
+            for (int row = 0; row < model->rowCount(root); ++row)
+                if (model->index(row, 0, root).data().toString() == QLatin1String("copia.txt"))
+                    return model->index(row, 3, root).data().toString();
+            return QString();
+        };
+
+        QTRY_COMPARE(status->text(), QStringLiteral("1 elemento — 0 sel., 0 bytes"));
+        QCOMPARE(undo->text(), QStringLiteral("Deshacer Copiar 1 archivo"));
+        QCOMPARE(redo->text(), QStringLiteral("&Rehacer"));
+        QCOMPARE(checked(), QStringLiteral("es"));
+        QTRY_VERIFY(modified().startsWith(QStringLiteral("12 de dic")));
+
+        win->onLanguageSelected("en");
+        QTRY_COMPARE(status->text(), QStringLiteral("1 item — 0 sel., 0 bytes"));
+        QCOMPARE(undo->text(), QStringLiteral("Undo Copy 1 file"));
+        QCOMPARE(redo->text(), QStringLiteral("&Redo"));
+        QCOMPARE(stack->text(0), QStringLiteral("Copy 1 file"));
+        QCOMPARE(checked(), QStringLiteral("en"));
+        QVERIFY(modified().startsWith(QStringLiteral("Dec 12, 2026")));
+        stack->undo();
+        QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+        QCOMPARE(redo->text(), QStringLiteral("Redo Copy 1 file"));
+
+        win->onLanguageSelected("es");
+        QTRY_COMPARE(undo->text(), QStringLiteral("&Deshacer"));
+        QCOMPARE(redo->text(), QStringLiteral("Rehacer Copiar 1 archivo"));
+        QCOMPARE(stack->text(0), QStringLiteral("Copiar 1 archivo"));
+        QCOMPARE(checked(), QStringLiteral("es"));
+        QTRY_COMPARE(status->text(), QStringLiteral("0 elementos — 0 sel., 0 bytes"));
+        stack->clear();
     }
 
     // Choosing the language in use writes nothing and reloads nothing.

@@ -9,9 +9,12 @@
 #include "temptree.h"
 #include "testenv.h"
 
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -22,15 +25,6 @@ QString bin()
 {
     return TestEnv::root() + QStringLiteral("/bin");
 }
-
-// Records what the window hands to the desktop's default application.
-class OpenRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls << url; }
-};
 
 // Answers the next question box with the button named `answer` (or the
 // default button when empty), after recording what it said.
@@ -74,9 +68,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestEnv::isolateApplications();
+        // Not a first run: that opens the preferences, a modal dialog.
+        QSettings().setValue(QStringLiteral("prefs/firstRunDone"), true);
         StandIns::write(bin(), QStringLiteral("rec-launch"));
         qputenv("PATH", QFile::encodeName(bin()) + ":/usr/bin:/bin");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+        // What goes to the desktop's default program is recorded: the real
+        // xdg-open would start one.
+        StandIns::write(bin(), QStringLiteral("xdg-open"));
         const QByteArray body = "[Desktop Entry]\nType=Application\nName=Lanzador\n"
                                 "Exec=rec-launch \"--nombre=it's $(touch x)\" %U\n";
         const QString apps = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
@@ -89,8 +87,6 @@ private Q_SLOTS:
         downloaded = tree.file(QStringLiteral("Descargas/lanzador.desktop"), body);
         noExec = tree.file(QStringLiteral("Descargas/vacio.desktop"), "[Desktop Entry]\nType=Application\nName=V\n");
     }
-
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
     void launchers()
     {
@@ -116,7 +112,7 @@ private Q_SLOTS:
             QVERIFY(cancel.informative.contains(QStringLiteral("--nombre=it&#x27;s $(touch x)"))
                     || cancel.informative.contains(QStringLiteral("--nombre=it's $(touch x)")));
         }
-        QVERIFY(opened.urls.isEmpty());
+        QVERIFY(StandIns::runs(bin(), QStringLiteral("xdg-open")).isEmpty());
 
         // "Ejecutar" runs it, and only it.
         {
@@ -127,18 +123,63 @@ private Q_SLOTS:
         runs = StandIns::waitRuns(bin(), QStringLiteral("rec-launch"), 2);
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs.at(1).args, expectedArgs);
-        QVERIFY(opened.urls.isEmpty());
+        QVERIFY(StandIns::runs(bin(), QStringLiteral("xdg-open")).isEmpty());
 
         // Without a command the file goes to the default application.
         panel->openItem(noExec);
-        QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(noExec)});
+        const QList<StandIns::Run> opened = StandIns::waitRuns(bin(), QStringLiteral("xdg-open"), 1);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.constFirst().args, QStringList{noExec});
         QCOMPARE(StandIns::runs(bin(), QStringLiteral("rec-launch")).size(), 2);
         QVERIFY(!QFileInfo::exists(QDir::currentPath() + QStringLiteral("/x")));
     }
 
+    // A file no program takes: the real xdg-open gives up, and the status
+    // line says so, naming the file; the same without xdg-open at all.
+    void failureToOpenIsShown_data()
+    {
+        QTest::addColumn<bool>("withOpener");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no program for the type") << true << "no hay ningún programa para este tipo de archivo";
+        QTest::newRow("no xdg-open") << false << "no se encontró xdg-open (paquete xdg-utils)";
+    }
+
+    void failureToOpenIsShown()
+    {
+        QFETCH(bool, withOpener);
+        QFETCH(QString, reason);
+        const QStringList system{QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
+        if (withOpener && QStandardPaths::findExecutable(QStringLiteral("xdg-open"), system).isEmpty())
+            QSKIP("xdg-open is not installed (scripts/deps.sh installs xdg-utils)");
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray display = qgetenv("DISPLAY");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            if (!display.isEmpty())
+                qputenv("DISPLAY", display);
+            if (!wayland.isEmpty())
+                qputenv("WAYLAND_DISPLAY", wayland);
+            qunsetenv("BROWSER");
+        });
+        // Without a display xdg-open tries no graphical program, and the
+        // browser it falls back to last does not exist.
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+        qputenv("BROWSER", "tzn-no-such-browser");
+        qputenv("PATH", withOpener ? QByteArray("/usr/bin:/bin") : QFile::encodeName(tree.dir(QStringLiteral("vacía"))));
+        const QString file = tree.file(QStringLiteral("datos.tznq"), QByteArray("\x01\x02\x03\xff", 4));
+
+        MainWindow window;
+        FilePanel* panel = window.findChild<FilePanel*>();
+        QVERIFY(panel);
+        panel->openItem(file);
+        QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(),
+                                  QStringLiteral("No se pudo abrir «datos.tznq»: %1.").arg(reason), 30000);
+    }
+
 private:
     TempTree tree;
-    OpenRecorder opened;
     QString installed;
     QString downloaded;
     QString noExec;

@@ -20,7 +20,19 @@
 
 class TestTreeDock : public QObject {
     Q_OBJECT
+    // Settings of a program run before: a first run opens the preferences
+    // (a modal dialog) shortly after the window is made, which would hold
+    // any test that lets the event loop turn that long.
+    static void freshSettings()
+    {
+        QSettings s;
+        s.clear();
+        s.setValue(QStringLiteral("prefs/firstRunDone"), true);
+    }
+
 private Q_SLOTS:
+    void init() { QSettings().setValue(QStringLiteral("prefs/firstRunDone"), true); }
+
     void widthRule_data()
     {
         QTest::addColumn<int>("window");
@@ -101,7 +113,7 @@ private Q_SLOTS:
 
     void savedSshServersAppearAsPlaces()
     {
-        QSettings().clear();
+        freshSettings();
         SshServerProfile p;
         p.id = QStringLiteral("srv-1");
         p.host = QStringLiteral("casa.example");
@@ -126,7 +138,7 @@ private Q_SLOTS:
 
     void panelsAddPlaces()
     {
-        QSettings().clear();
+        freshSettings();
         TempTree t;
         const QString a = t.dir(QStringLiteral("favorita"));
         MainWindow w;

@@ -161,7 +161,7 @@ private Q_SLOTS:
         window->onDelete();
         QVERIFY(t.listing(QStringLiteral("src")).isEmpty());
         QCOMPARE(stack()->count(), 1);
-        QCOMPARE(stack()->text(0), QStringLiteral("Eliminar 2 archivo(s)"));
+        QCOMPARE(stack()->text(0), QStringLiteral("Eliminar 2 archivos"));
         stack()->undo();
         QCOMPARE(t.listing(QStringLiteral("src")), (QStringList{"a.txt", "b.txt"}));
     }

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <climits>
@@ -509,6 +511,64 @@ private Q_SLOTS:
         QCOMPARE(errors.size(), 2);
         QVERIFY(errors.contains(QStringLiteral("Se conservó %1: cambió después de copiarse").arg(t.path("dst/dir/edited.txt"))));
         QVERIFY(errors.contains(QStringLiteral("Se conservó %1: cambió después de copiarse").arg(t.path("dst/dir/added.txt"))));
+    }
+
+    // The copies are compared with what they were when made, not with their
+    // sources: a source edited or removed since does not keep its copy.
+    void undoCopyIgnoresLaterSourceChanges()
+    {
+        TempTree t;
+        t.file(QStringLiteral("src/dir/edited.txt"), "before", QDateTime::fromSecsSinceEpoch(1500000000));
+        t.file(QStringLiteral("src/dir/removed.txt"), "gone soon");
+        t.file(QStringLiteral("src/plain.txt"), "plain");
+        t.dir(QStringLiteral("dst"));
+        const TransferResult r = runCopy({Transfer{t.path("src/dir"), t.path("dst/dir"), false},
+                                          Transfer{t.path("src/plain.txt"), t.path("dst/plain.txt"), false}});
+        QCOMPARE(r.done.size(), 2);
+        t.file(QStringLiteral("src/dir/edited.txt"), "after, and longer");
+        QVERIFY(QFile::remove(t.path("src/dir/removed.txt")));
+        QVERIFY(QFile::remove(t.path("src/plain.txt")));
+
+        QStringList errors;
+        undoCopy(r, errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(t.listing(QStringLiteral("dst")), QStringList{});
+    }
+
+    // A FAT file system keeps modification times to two seconds: the copies
+    // never match their sources' times, and an undo right away still takes
+    // every one back. Needs a loop-mounted image (root, vfat in the kernel).
+    void undoCopyOntoFat()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a FAT image needs root");
+        TempTree t;
+        const QString image = t.path(QStringLiteral("fat.img"));
+        const QString mnt = t.dir(QStringLiteral("mnt"));
+        QProcess mkfs;
+        mkfs.start(QStringLiteral("mkfs.vfat"), {QStringLiteral("-C"), image, QStringLiteral("4096")});
+        if (!mkfs.waitForFinished(60000) || mkfs.exitCode() != 0)
+            QSKIP("mkfs.vfat could not make an image (dosfstools)");
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("vfat"), QStringLiteral("-o"),
+                                              QStringLiteral("loop"), image, mnt});
+        if (!mount.waitForFinished(60000) || mount.exitCode() != 0)
+            QSKIP(qPrintable(QStringLiteral("the system refused to mount a FAT image: ")
+                             + QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mnt}); });
+        // Odd seconds and nanoseconds, which FAT cannot store.
+        const QDateTime odd = QDateTime::fromMSecsSinceEpoch(1500000001123);
+        for (const char* name : {"a.txt", "b.txt", "sub/c.txt"})
+            t.file(QStringLiteral("src/") + QLatin1String(name), name, odd);
+        const TransferResult r = runCopy({Transfer{t.path("src/a.txt"), mnt + QStringLiteral("/a.txt"), false},
+                                          Transfer{t.path("src/b.txt"), mnt + QStringLiteral("/b.txt"), false},
+                                          Transfer{t.path("src/sub"), mnt + QStringLiteral("/sub"), false}});
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(r.done.size(), 3);
+        QStringList errors;
+        undoCopy(r, errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(QDir(mnt).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
     }
 
     void removeRecursivelyKeepsLinkTargets()

@@ -91,10 +91,10 @@ public:
     }
     void applyPendingSelection(const QStringList& paths)
     {
-        p.pendingSelection = paths;
+        p.tabs[p.currentTab].pendingSelection = paths;
         p.applyPendingSelection();
     }
-    QStringList pendingSelection() const { return p.pendingSelection; }
+    QStringList pendingSelection() const { return p.tabs.at(p.currentTab).pendingSelection; }
     bool isFreeZone(QAbstractItemView* view, const QPoint& pos) const { return p.isFreeZone(view, pos); }
     QAbstractItemView* bandView() const { return p.bandView; }
     QPixmap thumbnailFor(const QString& path) { return p.thumbnailFor(path); }

@@ -6,6 +6,7 @@
 #include "panelaccess.h"
 
 #include "fs/fileopsui.h"
+#include "panel/recentpaths.h"
 #include "fs/undomanager.h"
 #include "temptree.h"
 #include "testenv.h"
@@ -714,6 +715,7 @@ private Q_SLOTS:
         const QString old = t.dir(QStringLiteral("visited/Old"));
         touchAt(old, at(QDate(2023, 5, 2)));
         const QString report = t.file(QStringLiteral("files/report.txt"), "r", at(kToday.addDays(-1)));
+        RecentPaths::flush();
         QSettings().remove(QStringLiteral("recent/paths"));
         PanelTestAccess::trackRecentPath(old);
         PanelTestAccess::trackRecentPath(docs);

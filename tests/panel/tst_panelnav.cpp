@@ -3,21 +3,34 @@
 // "trash:", missing ones) and what enters the recent-folder list.
 #include "panelaccess.h"
 
+#include "panel/recentpaths.h"
 #include "temptree.h"
 #include "testenv.h"
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <QProcess>
 #include <QTabBar>
 #include <QTest>
+
+#include <sys/mount.h>
 
 class TestPanelNav : public QObject {
     Q_OBJECT
 private:
-    static QStringList recent() { return QSettings().value(QStringLiteral("recent/paths")).toStringList(); }
+    // What is stored, once the writes waiting have been made.
+    static QStringList recent()
+    {
+        RecentPaths::flush();
+        return QSettings().value(QStringLiteral("recent/paths")).toStringList();
+    }
 
 private Q_SLOTS:
-    void init() { QSettings().remove(QStringLiteral("recent/paths")); }
+    void init()
+    {
+        RecentPaths::flush();
+        QSettings().remove(QStringLiteral("recent/paths"));
+    }
 
     void backForwardAndNewBranch()
     {
@@ -195,6 +208,9 @@ private Q_SLOTS:
         QVERIFY(recent().isEmpty());
         p.navigateTo(b);
         p.navigateTo(a);
+        // Kept in memory, written later in one go (here: at once by flush()).
+        QVERIFY(QSettings().value(QStringLiteral("recent/paths")).toStringList().isEmpty());
+        QCOMPARE(RecentPaths::list(), (QStringList{a, b}));
         QCOMPARE(recent(), (QStringList{a, b}));
         p.navigateBack(); // steps do not record
         QCOMPARE(recent(), (QStringList{a, b}));
@@ -232,6 +248,99 @@ private Q_SLOTS:
         QCOMPARE(p.tabCount(), 2);
         QCOMPARE(p.currentPath(), a);
         QTRY_COMPARE(p.selectedFiles(), QStringList{f});
+    }
+
+    // A request that opens two folders with entries to select: each tab
+    // selects its own once it is shown and listed.
+    void eachNewTabSelectsItsOwnEntries()
+    {
+        TempTree t;
+        const QString a = t.dir(QStringLiteral("A"));
+        const QString b = t.dir(QStringLiteral("B"));
+        const QString inA = t.file(QStringLiteral("A/de a.txt"), "a");
+        const QString inB = t.file(QStringLiteral("B/de b.txt"), "b");
+        t.file(QStringLiteral("A/otro"), "x");
+        t.file(QStringLiteral("B/otro"), "y");
+        FilePanel p;
+        p.openInNewTab(a, {inA});
+        p.openInNewTab(b, {inB});
+        QCOMPARE(p.tabCount(), 3);
+        QCOMPARE(p.currentPath(), b);
+        QTRY_COMPARE(p.selectedFiles(), QStringList{inB});
+        p.findChild<QTabBar*>()->setCurrentIndex(1);
+        QCOMPARE(p.currentPath(), a);
+        QTRY_COMPARE(p.selectedFiles(), QStringList{inA});
+    }
+
+    // The folder shown goes away elsewhere, in any view: the panel moves to
+    // the nearest folder above that exists and says why in its status line.
+    void vanishedFolderMovesUp_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("how");
+        for (int mode = 0; mode < 4; ++mode) {
+            QTest::addRow("rm -r, view %d", mode) << mode << "rm";
+            QTest::addRow("renamed away, view %d", mode) << mode << "rename";
+        }
+        QTest::newRow("volume unmounted, view 0") << 0 << "unmount";
+    }
+
+    void vanishedFolderMovesUp()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, how);
+        TempTree t;
+        const QString parent = t.dir(QStringLiteral("padre"));
+        if (how == QLatin1String("unmount")) {
+            if (!TestEnv::isRoot())
+                QSKIP("mounting a test volume needs root");
+            if (::mount("tzn-test", QFile::encodeName(parent).constData(), "tmpfs", 0, "size=1m") != 0)
+                QSKIP("mounting a tmpfs is refused here");
+        }
+        const QString shown = t.dir(QStringLiteral("padre/Mis Proyectos"));
+        t.file(QStringLiteral("padre/Mis Proyectos/dentro/a.txt"), "a");
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.setViewMode(mode);
+        p.navigateTo(shown);
+        QVERIFY(x.waitListed());
+        if (how == QLatin1String("rm")) {
+            QProcess rm;
+            rm.start(QStringLiteral("rm"), {QStringLiteral("-r"), shown});
+            QVERIFY(rm.waitForFinished(20000) && rm.exitCode() == 0);
+        } else if (how == QLatin1String("unmount")) {
+            QVERIFY(::umount2(QFile::encodeName(parent).constData(), MNT_DETACH) == 0);
+        } else {
+            QVERIFY(QDir().rename(shown, t.path(QStringLiteral("padre/Proyectos 2024"))));
+        }
+        QVERIFY2(TestWait::until([&] { return p.currentPath() == t.path(QStringLiteral("padre")); }, 20000),
+                 qPrintable(p.currentPath()));
+        QCOMPARE(x.status()->text(), QStringLiteral("No existe la carpeta «%1».").arg(shown));
+        QVERIFY(x.waitListed());
+        QCOMPARE(x.model()->filePath(x.details()->rootIndex()), t.path(QStringLiteral("padre")));
+        QCOMPARE(x.model()->filePath(x.list()->rootIndex()), t.path(QStringLiteral("padre")));
+        QCOMPARE(p.tabAt(0).label, QStringLiteral("padre"));
+    }
+
+    // A history step to a folder removed meanwhile lands on what is left
+    // above it, with the same message.
+    void backToARemovedFolder()
+    {
+        TempTree t;
+        const QString gone = t.dir(QStringLiteral("a/b/c"));
+        const QString other = t.dir(QStringLiteral("otra"));
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.navigateTo(gone);
+        p.navigateTo(other);
+        QVERIFY(QDir(t.path(QStringLiteral("a/b"))).removeRecursively());
+        p.navigateBack();
+        QCOMPARE(p.currentPath(), t.path(QStringLiteral("a")));
+        QCOMPARE(x.status()->text(), QStringLiteral("No existe la carpeta «%1».").arg(gone));
+        QCOMPARE(p.tabAt(0).forward, QStringList{other});
+        p.navigateForward();
+        QVERIFY(x.waitListed());
+        QTRY_VERIFY(x.status()->text().contains(QStringLiteral("0 sel.")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "panelaccess.h"
 
 #include "panel/recentlinks.h"
+#include "panel/recentpaths.h"
 #include "temptree.h"
 #include "testenv.h"
 
@@ -16,7 +17,12 @@
 class TestPanelState : public QObject {
     Q_OBJECT
 private:
-    static QStringList recent() { return QSettings().value(QStringLiteral("recent/paths")).toStringList(); }
+    // What is stored, once the writes waiting have been made.
+    static QStringList recent()
+    {
+        RecentPaths::flush();
+        return QSettings().value(QStringLiteral("recent/paths")).toStringList();
+    }
     static QString privateBase() { return QDir::tempPath() + QStringLiteral("/tzn-") + QString::number(::geteuid()); }
     static QStringList links(const QString& folder)
     {
@@ -34,6 +40,7 @@ private:
 private Q_SLOTS:
     void init()
     {
+        RecentPaths::flush();
         QSettings s;
         s.clear();
         QFile::remove(QDir::homePath() + QStringLiteral("/.local/share/recently-used.xbel"));

@@ -86,6 +86,41 @@ private Q_SLOTS:
         QTRY_COMPARE(x.status()->text(), text);
     }
 
+    // Sizes, dates and type names in the details view follow the interface
+    // language, also when it changes while the folder is shown.
+    void detailsFollowTheLanguage()
+    {
+        TempTree t;
+        const QString file = t.file(QStringLiteral("d/informe.txt"), QByteArray(1536, 'x'));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 12), QTime(9, 5)), QFileDevice::FileModificationTime));
+        f.close();
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        QTranslator english;
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&english);
+            QLocale::setDefault(before);
+        });
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.navigateTo(t.path(QStringLiteral("d")));
+        QVERIFY(x.waitListed());
+        const QModelIndex row = x.model()->index(file);
+        auto cell = [&](int column) { return row.siblingAtColumn(column).data().toString(); };
+        QCOMPARE(cell(1), QStringLiteral("1,50 KiB"));
+        QCOMPARE(cell(3), QStringLiteral("12 de dic de 2026 9:05"));
+
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(english.load(QStringLiteral(":/i18n/tzn_en")));
+        QSignalSpy changed(x.model(), &QAbstractItemModel::dataChanged);
+        QCoreApplication::installTranslator(&english); // sends the language change
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(cell(1), QStringLiteral("1.50 KiB"));
+        QCOMPARE(cell(3), QStringLiteral("Dec 12, 2026 9:05 AM"));
+    }
+
     void countsAndSelectionSize()
     {
         TempTree t;

@@ -2,14 +2,21 @@
 // menus, and the switches between crumbs and the path editor.
 #include "panelaccess.h"
 
+#include "panel/subfolders.h"
 #include "temptree.h"
 #include "testenv.h"
 
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 class TestPathBar : public QObject {
     Q_OBJECT
@@ -34,7 +41,27 @@ private:
         return qobject_cast<QAbstractButton*>(x.breadcrumbBar()->layout()->itemAt(position)->widget());
     }
 
+    // The menu's entries once the listing has arrived (the placeholder "…"
+    // stands alone until then).
+    static QStringList menuEntries(QMenu* menu)
+    {
+        QStringList names;
+        for (QAction* a : menu->actions())
+            names << a->text();
+        return names;
+    }
+
+    QTranslator m_spanish;
+
 private Q_SLOTS:
+    // The program always runs with an interface translation; Spanish is
+    // the default one (it gives the plural forms).
+    void initTestCase()
+    {
+        QVERIFY(m_spanish.load(QStringLiteral(":/i18n/tzn_es")));
+        QCoreApplication::installTranslator(&m_spanish);
+    }
+
     void crumbsOfAPath()
     {
         TempTree t;
@@ -85,7 +112,9 @@ private Q_SLOTS:
         t.dir(QStringLiteral("top/beta"));
         t.dir(QStringLiteral("top/Alfa"));
         t.dir(QStringLiteral("top/.oculta"));
+        t.dir(QStringLiteral("top/a&b"));
         t.file(QStringLiteral("top/archivo"), "x");
+        t.link(QStringLiteral("top/enlace"), t.path(QStringLiteral("top/beta")));
         const QString empty = t.dir(QStringLiteral("top/beta/vacia"));
         FilePanel p;
         PanelTestAccess x(p);
@@ -95,11 +124,9 @@ private Q_SLOTS:
         crumb(x, last)->click();
         QMenu* menu = x.openMenu();
         QVERIFY(menu);
-        QStringList names;
-        for (QAction* a : menu->actions())
-            names << a->text();
-        QCOMPARE(names, (QStringList{QStringLiteral("Alfa"), QStringLiteral("beta")})); // no hidden, no files, case ignored
-        menu->actions().at(1)->trigger();
+        // No hidden folders, no files, case ignored, links to folders in.
+        QTRY_COMPARE(menuEntries(menu), (QStringList{"a&&b", "Alfa", "beta", "enlace"}));
+        menu->actions().at(2)->trigger();
         menu->close();
         QCOMPARE(p.currentPath(), t.path(QStringLiteral("top/beta")));
 
@@ -108,9 +135,52 @@ private Q_SLOTS:
         crumb(x, crumbs(x).size() - 1)->click();
         menu = x.openMenu();
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("(vacío)"));
+        QTRY_COMPARE(menuEntries(menu), QStringList{QStringLiteral("(vacío)")});
         QVERIFY(!menu->actions().first()->isEnabled());
+        menu->close();
+    }
+
+    // The folder is read off the GUI thread: while its listing is held the
+    // menu is open with a placeholder and events keep being delivered; a
+    // long listing shows its first 500 names and a count of the rest.
+    void subfolderMenuDoesNotWaitForTheListing()
+    {
+        TempTree t;
+        const QString top = t.dir(QStringLiteral("top"));
+        for (int i = 0; i < 503; ++i)
+            QVERIFY(QDir().mkdir(top + QStringLiteral("/c%1").arg(i)));
+        QSemaphore release;
+        QAtomicInt held = 0;
+        Subfolders::setListingHook([&](const QString&) {
+            held = 1;
+            release.acquire();
+        });
+        const auto unhook = qScopeGuard([&] {
+            release.release(10);
+            Subfolders::setListingHook({});
+            QThreadPool::globalInstance()->waitForDone();
+        });
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.show();
+        p.setPath(top);
+        crumb(x, crumbs(x).size() - 1)->click();
+        QMenu* menu = x.openMenu();
+        QVERIFY(menu);
+        QTRY_VERIFY(held.loadRelaxed() == 1);
+        bool turned = false;
+        QTimer::singleShot(0, [&] { turned = true; });
+        QTRY_VERIFY(turned);
+        QCOMPARE(menuEntries(menu), QStringList{QStringLiteral("…")});
+
+        release.release();
+        QTRY_COMPARE(menu->actions().size(), 501);
+        const QStringList names = menuEntries(menu);
+        QCOMPARE(names.at(0), QStringLiteral("c0"));
+        QCOMPARE(names.at(1), QStringLiteral("c1"));
+        QCOMPARE(names.at(2), QStringLiteral("c2")); // natural order: c2 before c10
+        QCOMPARE(names.last(), QStringLiteral("… y 3 carpetas más"));
+        QVERIFY(!menu->actions().last()->isEnabled());
         menu->close();
     }
 

@@ -192,10 +192,17 @@ private Q_SLOTS:
         QProcess agent;
         agent.start(QStringLiteral("ssh-agent"), {QStringLiteral("-D"), QStringLiteral("-a"), socket});
         QVERIFY(agent.waitForStarted());
-        QVERIFY(TestWait::until([&] { return QFileInfo::exists(socket); }));
-        QProcess add;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("SSH_AUTH_SOCK"), socket);
+        // The socket's name exists before the agent listens on it: wait until
+        // the agent answers ("ssh-add -l" exits 2 only when it cannot reach it).
+        QVERIFY(TestWait::until([&] {
+            QProcess list;
+            list.setProcessEnvironment(environment);
+            list.start(QStringLiteral("ssh-add"), {QStringLiteral("-l")});
+            return list.waitForFinished(30000) && list.exitStatus() == QProcess::NormalExit && list.exitCode() != 2;
+        }, 60000));
+        QProcess add;
         add.setProcessEnvironment(environment);
         add.start(QStringLiteral("ssh-add"), {m_keys.path(QStringLiteral("ecdsa"))});
         QVERIFY(add.waitForFinished(30000) && add.exitCode() == 0);
