@@ -3564,6 +3564,78 @@ No preview for this format.</translation>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation>
+            <numerusform>Copied: %Ln item. Paste it into a local panel to download it.</numerusform>
+            <numerusform>Copied: %Ln items. Paste them into a local panel to download them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation>Delete %1 from the server? Folders are deleted with everything in them. There is no trash: this cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation>The name cannot contain “/”.</translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation>The server gave a name that cannot be used: “%1”</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation>Could not prepare a private folder for the copy of %1</translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation>Downloading %1…</translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation>Downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation>Changes to “%1” were saved. Upload them to the server?</translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation>Uploading %1…</translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation>Uploaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>SshSession</name>
     <message>
         <source>Conexión cerrada</source>
@@ -3774,6 +3846,53 @@ No preview for this format.</translation>
     <message>
         <source>No se pudo crear la carpeta %1</source>
         <translation>Could not create the folder %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation>Downloading to %1</translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation>Uploading to %1</translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation>These already exist at the destination:
+%1</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation>Skip those</translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation>Transfer cancelled</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation>There were errors:
+%1</translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
+        <translation>Deleting…</translation>
     </message>
 </context>
 <context>

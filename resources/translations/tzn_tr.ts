@@ -3516,6 +3516,76 @@ Sin vista previa para este formato.</source>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SshSession</name>
     <message>
         <source>Conexión cerrada</source>
@@ -3725,6 +3795,51 @@ Sin vista previa para este formato.</source>
     <name>SshTransfer</name>
     <message>
         <source>No se pudo crear la carpeta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
