@@ -2337,6 +2337,22 @@ Quit when they finish?</translation>
         <source>No se pudo abrir «%1»: %2.</source>
         <translation>Could not open “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Abrir en ventana aparte</source>
+        <translation>Open in a separate window</translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
+    </message>
+    <message>
+        <source>¿Conectar con %1 por SSH?</source>
+        <translation>Connect to %1 over SSH?</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
 </context>
 <context>
     <name>NewDocuments</name>
@@ -2837,6 +2853,132 @@ No preview for this format.</translation>
     <message>
         <source>%1 — primeras %2 de %3 páginas</source>
         <translation>%1 — first %2 of %3 pages</translation>
+    </message>
+    <message>
+        <source>Archivo de Visio binario (.vsd).
+Vista previa no disponible para el formato binario heredado.
+Guarde como .vsdx para obtener vista previa.</source>
+        <translation>Binary Visio file (.vsd).
+No preview is available for the legacy binary format.
+Save it as .vsdx to get a preview.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento DOCX.</source>
+        <translation>The DOCX document could not be read.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento ODF.</source>
+        <translation>The ODF document could not be read.</translation>
+    </message>
+    <message>
+        <source>El documento DOCX no contiene texto extraíble.</source>
+        <translation>The DOCX document contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>El documento ODF no contiene texto extraíble.</source>
+        <translation>The ODF document contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo RTF.</source>
+        <translation>The RTF file could not be opened.</translation>
+    </message>
+    <message>
+        <source>El archivo RTF no contiene texto extraíble.</source>
+        <translation>The RTF file contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>No se pudo extraer contenido del archivo XLSX.</source>
+        <translation>No content could be extracted from the XLSX file.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el archivo PPTX.
+(El archivo puede estar dañado o no es un PPTX válido.)</source>
+        <translation>The PPTX file could not be read.
+(The file may be damaged or not a valid PPTX.)</translation>
+    </message>
+    <message>
+        <source>Archivo PPTX sin diapositivas legibles.</source>
+        <translation>PPTX file without readable slides.</translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 diapositivas</source>
+        <translation>%1 — first %2 of %3 slides</translation>
+    </message>
+    <message>
+        <source>Archivo VSDX sin páginas legibles.</source>
+        <translation>VSDX file without readable pages.</translation>
+    </message>
+    <message>
+        <source>El archivo VSDX no contiene texto extraíble.</source>
+        <translation>The VSDX file contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>El formato .xls binario heredado no tiene vista previa nativa.
+Guarde el archivo como .xlsx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .xls format has no native preview.
+Save the file as .xlsx to get a preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>El formato .ppt binario heredado no tiene vista previa visual.
+Convierta a .pptx para obtener vista previa completa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .ppt format has no visual preview.
+Convert it to .pptx for a full preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>El formato .doc binario heredado no tiene vista previa nativa.
+Guarde el documento como .docx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .doc format has no native preview.
+Save the document as .docx to get a preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>Nombre:     %1
+Tipo:       %2 (%3)
+Tamaño:     %4
+Modificado: %5</source>
+        <translation>Name:       %1
+Type:       %2 (%3)
+Size:       %4
+Modified:   %5</translation>
+    </message>
+    <message>
+        <source>El archivo ZIP está vacío o no se pudo leer.</source>
+        <translation>The ZIP file is empty or could not be read.</translation>
+    </message>
+    <message>
+        <source>Archivo: %1
+Tamaño: %2
+Tipo: %3
+
+(La lista de contenidos de este formato
+no está disponible sin herramientas del sistema.)</source>
+        <translation>Archive: %1
+Size: %2
+Type: %3
+
+(The list of contents of this format
+is not available without system tools.)</translation>
     </message>
 </context>
 <context>
@@ -3564,6 +3706,373 @@ No preview for this format.</translation>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation>
+            <numerusform>Copied: %Ln item. Paste it into a local panel to download it.</numerusform>
+            <numerusform>Copied: %Ln items. Paste them into a local panel to download them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation>Delete %1 from the server? Folders are deleted with everything in them. There is no trash: this cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation>The name cannot contain “/”.</translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation>The server gave a name that cannot be used: “%1”</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation>Could not prepare a private folder for the copy of %1</translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation>Downloading %1…</translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation>Downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation>Changes to “%1” were saved. Upload them to the server?</translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation>Uploading %1…</translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation>Uploaded: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshPanel</name>
+    <message>
+        <source>Conectando a %1@%2%3…</source>
+        <translation>Connecting to %1@%2%3…</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2%3</source>
+        <translation>Connected to %1@%2%3</translation>
+    </message>
+    <message>
+        <source>%1 — puede reconectar</source>
+        <translation>%1 — you can reconnect</translation>
+    </message>
+    <message>
+        <source>Servidor SSH desconocido: %1</source>
+        <translation>Unknown SSH server: %1</translation>
+    </message>
+    <message>
+        <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
+        <translation>This is the first connection to %1, so it cannot be confirmed that this is the right server.</translation>
+    </message>
+    <message>
+        <source>Huella de la clave %1:
+%2
+
+Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
+        <translation>%1 key fingerprint:
+%2
+
+Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Trust this server and remember its key?</translation>
+    </message>
+    <message>
+        <source>Frase de paso — %1</source>
+        <translation>Passphrase — %1</translation>
+    </message>
+    <message>
+        <source>La frase de paso no abre la clave %1. Escríbala de nuevo:</source>
+        <translation>The passphrase does not open the key %1. Type it again:</translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida. Escriba su frase de paso:</source>
+        <translation>The key %1 is protected. Type its passphrase:</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Los servidores intermedios forman un círculo.</source>
+        <translation>The intermediate servers form a loop.</translation>
+    </message>
+    <message>
+        <source>El servidor intermedio que se eligió para %1 ya no existe. Elija otro en Servidores SSH.</source>
+        <translation>The intermediate server chosen for %1 no longer exists. Choose another one in SSH servers.</translation>
+    </message>
+    <message>
+        <source>Demasiados servidores intermedios en cadena.</source>
+        <translation>Too many intermediate servers in a chain.</translation>
+    </message>
+    <message>
+        <source> vía %1</source>
+        <translation> via %1</translation>
+    </message>
+    <message>
+        <source>Reconectar</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Eventos de la conexión</source>
+        <translation>Connection events</translation>
+    </message>
+    <message>
+        <source>Carpeta de arriba</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Subir archivos…</source>
+        <translation>Upload files…</translation>
+    </message>
+    <message>
+        <source>Descargar en…</source>
+        <translation>Download to…</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Túneles</source>
+        <translation>Tunnels</translation>
+    </message>
+    <message>
+        <source>Ruta en el servidor</source>
+        <translation>Path on the server</translation>
+    </message>
+    <message>
+        <source>Esta orden aún no está disponible.</source>
+        <translation>This command is not available yet.</translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Permisos</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Listando %1…</source>
+        <translation>Listing %1…</translation>
+    </message>
+    <message>
+        <source>SFTP: listado de %1 recibido</source>
+        <translation>SFTP: listing of %1 received</translation>
+    </message>
+    <message>
+        <source>SFTP: %1</source>
+        <translation>SFTP: %1</translation>
+    </message>
+    <message>
+        <source>Enlace</source>
+        <translation>Link</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %Ln elemento(s)</source>
+        <translation>
+            <numerusform>%1 — %Ln item</numerusform>
+            <numerusform>%1 — %Ln items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Carpeta personal (%1)</source>
+        <translation>Home folder (%1)</translation>
+    </message>
+    <message>
+        <source>Raíz (/)</source>
+        <translation>Root (/)</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation>The name cannot contain “/”.</translation>
+    </message>
+    <message>
+        <source>Abrir carpeta</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copiar la ruta</source>
+        <translation>Copy the path</translation>
+    </message>
+    <message>
+        <source>Subir carpeta…</source>
+        <translation>Upload folder…</translation>
+    </message>
+    <message>
+        <source>Abrir la terminal aquí</source>
+        <translation>Open the terminal here</translation>
+    </message>
+    <message>
+        <source>Local %1:%2 → %3:%4</source>
+        <translation>Local %1:%2 → %3:%4</translation>
+    </message>
+    <message>
+        <source>Remoto %1:%2 (servidor) → %3:%4</source>
+        <translation>Remote %1:%2 (server) → %3:%4</translation>
+    </message>
+    <message>
+        <source>Proxy SOCKS %1:%2</source>
+        <translation>SOCKS proxy %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>abierto, %Ln conexión(es)</source>
+        <translation>
+            <numerusform>open, %Ln connection</numerusform>
+            <numerusform>open, %Ln connections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no se pudo abrir</source>
+        <translation>could not be opened</translation>
+    </message>
+    <message>
+        <source>Estado de los túneles…</source>
+        <translation>Tunnel status…</translation>
+    </message>
+    <message>
+        <source>Túnel «%1»: %2</source>
+        <translation>Tunnel “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Túneles — %1</source>
+        <translation>Tunnels — %1</translation>
+    </message>
+    <message>
+        <source>Túnel</source>
+        <translation>Tunnel</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Activas</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>En total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rechazadas</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Recibido</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abierto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Cerrado</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>La consola terminó. Pulse Intro para abrir otra.</source>
+        <translation>The console ended. Press Enter to open another one.</translation>
+    </message>
+    <message>
+        <source>%1. Pulse Intro para abrir otra consola.</source>
+        <translation>%1. Press Enter to open another console.</translation>
+    </message>
+</context>
+<context>
     <name>SshSession</name>
     <message>
         <source>Conexión cerrada</source>
@@ -3794,6 +4303,53 @@ No preview for this format.</translation>
     <message>
         <source>No se pudo crear la carpeta %1</source>
         <translation>Could not create the folder %1</translation>
+    </message>
+</context>
+<context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation>Downloading to %1</translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation>Uploading to %1</translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation>These already exist at the destination:
+%1</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation>Skip those</translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation>Transfer cancelled</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation>There were errors:
+%1</translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
+        <translation>Deleting…</translation>
     </message>
 </context>
 <context>

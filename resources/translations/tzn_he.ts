@@ -2324,6 +2324,22 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <source>No se pudo abrir «%1»: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Abrir en ventana aparte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Conectar con %1 por SSH?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDocuments</name>
@@ -2814,6 +2830,109 @@ Sin vista previa para este formato.</source>
     </message>
     <message>
         <source>%1 — primeras %2 de %3 páginas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo de Visio binario (.vsd).
+Vista previa no disponible para el formato binario heredado.
+Guarde como .vsdx para obtener vista previa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento DOCX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento ODF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El documento DOCX no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El documento ODF no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo RTF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo RTF no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo extraer contenido del archivo XLSX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el archivo PPTX.
+(El archivo puede estar dañado o no es un PPTX válido.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo PPTX sin diapositivas legibles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 diapositivas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo VSDX sin páginas legibles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo VSDX no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .xls binario heredado no tiene vista previa nativa.
+Guarde el archivo como .xlsx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .ppt binario heredado no tiene vista previa visual.
+Convierta a .pptx para obtener vista previa completa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .doc binario heredado no tiene vista previa nativa.
+Guarde el documento como .docx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:     %1
+Tipo:       %2 (%3)
+Tamaño:     %4
+Modificado: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo ZIP está vacío o no se pudo leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo: %1
+Tamaño: %2
+Tipo: %3
+
+(La lista de contenidos de este formato
+no está disponible sin herramientas del sistema.)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3542,6 +3661,370 @@ Sin vista previa para este formato.</source>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshPanel</name>
+    <message>
+        <source>Conectando a %1@%2%3…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — puede reconectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor SSH desconocido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Huella de la clave %1:
+%2
+
+Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase de paso — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La frase de paso no abre la clave %1. Escríbala de nuevo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida. Escriba su frase de paso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los servidores intermedios forman un círculo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor intermedio que se eligió para %1 ya no existe. Elija otro en Servidores SSH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demasiados servidores intermedios en cadena.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> vía %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eventos de la conexión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta de arriba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir archivos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descargar en…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túneles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta orden aún no está disponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permisos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SFTP: listado de %1 recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SFTP: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %Ln elemento(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Carpeta personal (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raíz (/)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar la ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir carpeta…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir la terminal aquí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local %1:%2 → %3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remoto %1:%2 (servidor) → %3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy SOCKS %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>abierto, %Ln conexión(es)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no se pudo abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado de los túneles…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túnel «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túneles — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechazadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abierto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La consola terminó. Pulse Intro para abrir otra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Pulse Intro para abrir otra consola.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SshSession</name>
     <message>
         <source>Conexión cerrada</source>
@@ -3771,6 +4254,51 @@ Sin vista previa para este formato.</source>
     <name>SshTransfer</name>
     <message>
         <source>No se pudo crear la carpeta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
