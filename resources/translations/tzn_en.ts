@@ -4211,6 +4211,78 @@ is not available without system tools.)</translation>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation>
+            <numerusform>Copied: %Ln item. Paste it into a local panel to download it.</numerusform>
+            <numerusform>Copied: %Ln items. Paste them into a local panel to download them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation>Delete %1 from the server? Folders are deleted with everything in them. There is no trash: this cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation>The name cannot contain “/”.</translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation>The server gave a name that cannot be used: “%1”</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation>Could not prepare a private folder for the copy of %1</translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation>Downloading %1…</translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation>Downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation>Changes to “%1” were saved. Upload them to the server?</translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation>Uploading %1…</translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation>Uploaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>SshPanel</name>
     <message>
         <source>Conectando a %1@%2%3…</source>
@@ -4675,10 +4747,6 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <translation>Connecting to %1@%2:%3…</translation>
     </message>
     <message>
-        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
-        <translation>Routes through a jump server are not available yet</translation>
-    </message>
-    <message>
         <source>Conectado a %1@%2:%3</source>
         <translation>Connected to %1@%2:%3</translation>
     </message>
@@ -4706,6 +4774,30 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
         <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
     </message>
+    <message>
+        <source>Un servidor no puede ser su propio intermedio</source>
+        <translation>A server cannot be its own jump server</translation>
+    </message>
+    <message>
+        <source>No se pudo entrar al servidor intermedio %1: %2</source>
+        <translation>Could not get into the jump server %1: %2</translation>
+    </message>
+    <message>
+        <source>(sin dirección)</source>
+        <translation>(no address)</translation>
+    </message>
+    <message>
+        <source>no tiene un servidor configurado</source>
+        <translation>it has no server configured</translation>
+    </message>
+    <message>
+        <source>Se pasa por el servidor intermedio %1</source>
+        <translation>Going through the jump server %1</translation>
+    </message>
+    <message>
+        <source>El servidor intermedio no abrió el camino: %1</source>
+        <translation>The jump server did not open the route: %1</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -4730,10 +4822,69 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
 </context>
 <context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation>Downloading to %1</translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation>Uploading to %1</translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation>These already exist at the destination:
+%1</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation>Skip those</translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation>Transfer cancelled</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation>There were errors:
+%1</translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
+        <translation>Deleting…</translation>
+    </message>
+</context>
+<context>
     <name>SshTunnel</name>
     <message>
-        <source>El reenvío de puertos todavía no está disponible</source>
-        <translation>Port forwarding is not available yet</translation>
+        <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
+        <translation>The SOCKS tunnel on %1:%2 is an open proxy: with no user and no client list, anyone who reaches that port goes out through the server</translation>
+    </message>
+    <message>
+        <source>dirección inválida</source>
+        <translation>invalid address</translation>
+    </message>
+    <message>
+        <source>No se pudo escuchar en %1:%2: %3</source>
+        <translation>Could not listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó escuchar en %1:%2: %3</source>
+        <translation>The server refused to listen on %1:%2: %3</translation>
     </message>
 </context>
 <context>
