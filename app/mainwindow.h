@@ -29,9 +29,11 @@ class QDockWidget;
 class QMenu;
 class QMessageBox;
 class QSplitter;
+class QTabWidget;
 class QThreadPool;
 class QToolButton;
 class QTranslator;
+class QUrl;
 class SearchDialog;
 
 class MainWindow : public QMainWindow {
@@ -69,10 +71,15 @@ public:
 
     PreviewWindow* previewWindow() const { return m_preview; }
 
-    // Places and folder-tree dock (mainwindow_treedock.cpp).
+    // SSH dock (mainwindow_sshdock.cpp): a saved server in its tab or its
+    // separate window, else in a new tab; connected when it is not.
     void openSshServer(const SshServerProfile& profile);
+    // Moves a tab's panel, still connected, into a window of its own.
+    void detachSshTab(int index);
     // Hands the saved SSH servers to the places sidebar.
     void refreshSshPlaces();
+
+    // Places and folder-tree dock (mainwindow_treedock.cpp).
     // The tree dock's width for a window `windowWidth` wide: the remembered
     // width held between 150 and half the window.
     static int fittedTreeDockWidth(int windowWidth, int remembered);
@@ -162,6 +169,7 @@ private:
     void fitTreeDock();
     void onPlaceSelected(const QString& path);
     bool unlockSshSecrets(SshServerProfile& profile);
+    bool openSshUrl(const QUrl& url);
     void onFocusChanged(QWidget* old, QWidget* now);
     void followSelection();
     void onFileActivated(const QString& filePath);
@@ -189,6 +197,10 @@ private:
     QDockWidget* m_ftpDock = nullptr;
     FilePanel* m_ftpPanel = nullptr;
     QDockWidget* m_sshDock = nullptr;
+    QTabWidget* m_sshTabs = nullptr;
+    // The window last opened for a remote address; a forwarded request
+    // brings it forward once.
+    QPointer<QWidget> m_raiseTarget;
     QList<QPointer<FilePanel>> m_remotePanels;
     QList<QPointer<QWidget>> m_sshWindows;
     QPointer<QWidget> m_trashWindow;
@@ -258,4 +270,5 @@ private:
     friend class TestWindowSettings;
     friend class TestRemoteDockRoom;
     friend class TestTreeDock;
+    friend class TestSshDock;
 };

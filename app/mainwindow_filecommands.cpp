@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 
 #include "fs/fileopsui.h"
+#include "fs/sshpaths.h"
 #include "fs/undomanager.h"
 #include "panel/filepanel.h"
 
@@ -23,9 +24,6 @@
 
 namespace {
 
-// Written by the SSH panel's copy and drag; its first line is the id of the
-// SSH panel that produced it, the others remote paths.
-constexpr char kSshMimeType[] = "application/x-tzn-ssh-paths";
 constexpr char kCopiedFilesType[] = "x-special/gnome-copied-files";
 
 // The panel's rename entry point (single rename dialog for one path, batch
@@ -182,8 +180,8 @@ void MainWindow::onPanelPasteRequested(const QString& targetDir)
     if ((panel && panel->isRemote()) || !data)
         return;
     // SSH items win over file addresses carried beside them.
-    if (data->hasFormat(QLatin1String(kSshMimeType))) {
-        downloadFromSsh(data->data(QLatin1String(kSshMimeType)), targetDir);
+    if (data->hasFormat(QLatin1String(SshPaths::kMimeType))) {
+        downloadFromSsh(data->data(QLatin1String(SshPaths::kMimeType)), targetDir);
         return;
     }
     if (!data->hasUrls())

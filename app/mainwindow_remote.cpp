@@ -1,11 +1,7 @@
-// MainWindow: the FTP and SSH docks.
+// MainWindow: the FTP dock.
 #include "app/mainwindow.h"
 
 
 void MainWindow::buildFtpDock()
-{
-}
-
-void MainWindow::buildSshDock()
 {
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -99,11 +100,20 @@ void MainWindow::openRequest(const OpenRequest& request, const QByteArray& activ
     for (const QString& url : request.urls)
         openRemoteUrl(url);
 
-    InstanceChannel::bringToFront(this);
+    QWidget* front = m_raiseTarget ? m_raiseTarget.data() : this;
+    m_raiseTarget = nullptr;
+    InstanceChannel::bringToFront(front);
 }
 
-// FTP and SSH addresses are served once the FTP dock and the SSH tabs
-// exist; until then an address opens nothing.
-void MainWindow::openRemoteUrl(const QString&)
+// SSH and SFTP addresses open an SSH tab; FTP addresses are served once
+// the FTP dock exists. Other schemes and addresses without a host are
+// dropped without a word.
+void MainWindow::openRemoteUrl(const QString& text)
 {
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
+    if (url.host(QUrl::FullyDecoded).isEmpty())
+        return;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("ssh") || scheme == QLatin1String("sftp"))
+        openSshUrl(url);
 }

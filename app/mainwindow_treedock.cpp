@@ -79,13 +79,6 @@ void MainWindow::buildTreeDock()
         connect(p, &FilePanel::pathChanged, m_places, &PlacesSidebar::setActivePath);
         connect(p, &FilePanel::addToPlacesRequested, m_places, &PlacesSidebar::addCustomPlace);
     }
-
-    // The saved servers follow the store. This wiring belongs to the SSH
-    // dock and moves there with it.
-    QTimer::singleShot(0, this, [this] {
-        connect(SshServerStore::instance(), &SshServerStore::changed, this, &MainWindow::refreshSshPlaces);
-        refreshSshPlaces();
-    });
 }
 
 void MainWindow::onPlaceSelected(const QString& path)
@@ -127,36 +120,4 @@ void MainWindow::fitTreeDock()
         return;
     m_treeDockWidth = fittedTreeDockWidth(width(), m_treeDockWidth);
     resizeDocks({m_treeDock}, {m_treeDockWidth}, Qt::Horizontal);
-}
-
-// Unlocking a saved server's secrets is the SSH panel's
-// (SshServerDialog::unlockSecrets); until it lands only a server without
-// stored ciphertexts counts as unlocked, so that a ciphertext is never
-// handed on as a password.
-bool MainWindow::unlockSshSecrets(SshServerProfile& profile)
-{
-    if (!profile.passwordEnc.isEmpty() || !profile.passphraseEnc.isEmpty())
-        return false;
-    for (const SshTunnelProfile& t : std::as_const(profile.tunnels)) {
-        if (!t.socksPasswordEnc.isEmpty())
-            return false;
-    }
-    return true;
-}
-
-// Opening a saved server in the SSH dock arrives with the SSH dock, whose
-// file takes this entry and refreshSshPlaces over; until then a server row
-// opens nothing.
-void MainWindow::openSshServer(const SshServerProfile&)
-{
-}
-
-void MainWindow::refreshSshPlaces()
-{
-    if (!m_places)
-        return;
-    QList<std::pair<QString, QString>> servers;
-    for (const SshServerProfile& p : SshServerStore::instance()->servers())
-        servers.append({p.id, p.displayName()});
-    m_places->setSshServers(servers);
 }

@@ -6,6 +6,7 @@
 #include "panel/filepanel.h"
 
 #include "fs/remotechain.h"
+#include "fs/sshpaths.h"
 #include "fs/vfsbackend.h"
 #include "panel/dategroupiconview.h"
 #include "panel/panelfilemodel.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-// The SSH panel's drag format; the panel only hands its bytes on.
-constexpr char kSshPathsType[] = "application/x-tzn-ssh-paths";
 // The file-name role of the local listing model (Qt::UserRole + 2).
 constexpr int kToolTipRole = Qt::UserRole + 2;
 
@@ -132,10 +131,10 @@ bool FilePanel::dropFilter(QObject* watched, QEvent* event)
             Q_EMIT trashItemsDropped(mime->data(QLatin1String(Trash::kMimeType)), currentPath());
         return true;
     }
-    if (mime->hasFormat(QLatin1String(kSshPathsType))) {
+    if (mime->hasFormat(QLatin1String(SshPaths::kMimeType))) {
         acceptAs(drop, Qt::CopyAction);
         if (type == QEvent::Drop)
-            Q_EMIT sshFilesDropped(mime->data(QLatin1String(kSshPathsType)), currentPath());
+            Q_EMIT sshFilesDropped(mime->data(QLatin1String(SshPaths::kMimeType)), currentPath());
         return true;
     }
     if (mime->hasFormat(QLatin1String(RemoteChain::kMimeType))) {

@@ -1,34 +1,13 @@
 #include "panel/recentlinks.h"
 
+#include "fs/privatefolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// A folder of ours that nobody else can enter: created 0700 when missing;
-// an existing one must be a real folder (not a link) owned by the effective
-// user; group and other bits are taken away.
-bool ensurePrivateFolder(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st;
-    if (::lstat(native.constData(), &st) != 0)
-        return false;
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return false;
-    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
-}
-
-} // namespace
 
 namespace RecentLinks {
 
@@ -39,11 +18,7 @@ bool isLinkName(const QString& name)
 
 QString folder()
 {
-    const QString base = QDir::tempPath() + QStringLiteral("/tzn-") + QString::number(::geteuid());
-    const QString links = base + QStringLiteral("/tzn_recents");
-    if (!ensurePrivateFolder(base) || !ensurePrivateFolder(links))
-        return QString();
-    return links;
+    return PrivateFolder::sub(QStringLiteral("tzn_recents"));
 }
 
 QStringList rebuild(const QString& folder, const QStringList& paths)

@@ -1396,44 +1396,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Listing %1…</translation>
     </message>
     <message>
-        <source>archivo</source>
-        <translation>archive</translation>
-    </message>
-    <message>
-        <source>Nombre del archivo resultante:</source>
-        <translation>Name of the resulting archive:</translation>
-    </message>
-    <message>
-        <source>Ya existe «%1». ¿Reemplazarlo?</source>
-        <translation>“%1” already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>Reemplazar</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>Comprimiendo %1…</source>
-        <translation>Compressing %1…</translation>
-    </message>
-    <message>
-        <source>comprimir</source>
-        <translation>compress</translation>
-    </message>
-    <message>
-        <source>Listo: %1</source>
-        <translation>Done: %1</translation>
-    </message>
-    <message>
-        <source>No se pudo crear el archivo comprimido:
-%1</source>
-        <translation>Could not create the archive:
-%1</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>«%1» ya existe.</source>
         <translation>“%1” already exists.</translation>
     </message>
@@ -1458,6 +1420,10 @@ Replace it? The current file will be moved to the trash.</translation>
 Elija otro nombre para no perder el original.</source>
         <translation>The target file is the same as the original.
 Choose another name so as not to lose the original.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>La carpeta «%1» no existe.</source>
@@ -1494,6 +1460,40 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>Nuevo archivo vacío</source>
         <translation>New empty file</translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation>archive</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation>Name of the resulting archive:</translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation>Compressing %1…</translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
+        <translation>Could not create the archive:
+%1</translation>
     </message>
     <message>
         <source>Sin aplicaciones disponibles</source>
@@ -1539,17 +1539,6 @@ Choose another name so as not to lose the original.</translation>
         <translation>Could not create %1.</translation>
     </message>
     <message>
-        <source>No se pudo abrir «%1»: %2.</source>
-        <translation>Could not open “%1”: %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>… y %Ln carpeta(s) más</source>
-        <translation>
-            <numerusform>… and %Ln more folder</numerusform>
-            <numerusform>… and %Ln more folders</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
         <translation>⚠  ROOT mode active  —  changes affect the system  ⚠</translation>
     </message>
@@ -1588,6 +1577,17 @@ Choose another name so as not to lose the original.</translation>
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation>Root mode is not available from this panel.
 Use &apos;Open terminal as administrator&apos; for elevated operations.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>Could not open “%1”: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… y %Ln carpeta(s) más</source>
+        <translation>
+            <numerusform>… and %Ln more folder</numerusform>
+            <numerusform>… and %Ln more folders</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2226,18 +2226,6 @@ Quit when they finish?</translation>
         <translation>The clipboard holds nothing that can be saved as a file.</translation>
     </message>
     <message>
-        <source>No existe: %1</source>
-        <translation>Does not exist: %1</translation>
-    </message>
-    <message>
-        <source>Ejecutar</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation>Run “%1”?</translation>
-    </message>
-    <message>
         <source>Convertir</source>
         <translation>Convert</translation>
     </message>
@@ -2300,6 +2288,34 @@ Quit when they finish?</translation>
     <message>
         <source>Convertidos: %1</source>
         <translation>Converted: %1</translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation>Does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
+    </message>
+    <message>
+        <source>Abrir en ventana aparte</source>
+        <translation>Open in a separate window</translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
+    </message>
+    <message>
+        <source>¿Conectar con %1 por SSH?</source>
+        <translation>Connect to %1 over SSH?</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Gestor de archivos predeterminado</source>
@@ -3561,6 +3577,301 @@ No preview for this format.</translation>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
         <translation>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>SshPanel</name>
+    <message>
+        <source>Conectando a %1@%2%3…</source>
+        <translation>Connecting to %1@%2%3…</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2%3</source>
+        <translation>Connected to %1@%2%3</translation>
+    </message>
+    <message>
+        <source>%1 — puede reconectar</source>
+        <translation>%1 — you can reconnect</translation>
+    </message>
+    <message>
+        <source>Servidor SSH desconocido: %1</source>
+        <translation>Unknown SSH server: %1</translation>
+    </message>
+    <message>
+        <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
+        <translation>This is the first connection to %1, so it cannot be confirmed that this is the right server.</translation>
+    </message>
+    <message>
+        <source>Huella de la clave %1:
+%2
+
+Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
+        <translation>%1 key fingerprint:
+%2
+
+Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Trust this server and remember its key?</translation>
+    </message>
+    <message>
+        <source>Frase de paso — %1</source>
+        <translation>Passphrase — %1</translation>
+    </message>
+    <message>
+        <source>La frase de paso no abre la clave %1. Escríbala de nuevo:</source>
+        <translation>The passphrase does not open the key %1. Type it again:</translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida. Escriba su frase de paso:</source>
+        <translation>The key %1 is protected. Type its passphrase:</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Los servidores intermedios forman un círculo.</source>
+        <translation>The intermediate servers form a loop.</translation>
+    </message>
+    <message>
+        <source>El servidor intermedio que se eligió para %1 ya no existe. Elija otro en Servidores SSH.</source>
+        <translation>The intermediate server chosen for %1 no longer exists. Choose another one in SSH servers.</translation>
+    </message>
+    <message>
+        <source>Demasiados servidores intermedios en cadena.</source>
+        <translation>Too many intermediate servers in a chain.</translation>
+    </message>
+    <message>
+        <source> vía %1</source>
+        <translation> via %1</translation>
+    </message>
+    <message>
+        <source>Reconectar</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Eventos de la conexión</source>
+        <translation>Connection events</translation>
+    </message>
+    <message>
+        <source>Carpeta de arriba</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Subir archivos…</source>
+        <translation>Upload files…</translation>
+    </message>
+    <message>
+        <source>Descargar en…</source>
+        <translation>Download to…</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Túneles</source>
+        <translation>Tunnels</translation>
+    </message>
+    <message>
+        <source>Ruta en el servidor</source>
+        <translation>Path on the server</translation>
+    </message>
+    <message>
+        <source>Esta orden aún no está disponible.</source>
+        <translation>This command is not available yet.</translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Permisos</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Listando %1…</source>
+        <translation>Listing %1…</translation>
+    </message>
+    <message>
+        <source>SFTP: listado de %1 recibido</source>
+        <translation>SFTP: listing of %1 received</translation>
+    </message>
+    <message>
+        <source>SFTP: %1</source>
+        <translation>SFTP: %1</translation>
+    </message>
+    <message>
+        <source>Enlace</source>
+        <translation>Link</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %Ln elemento(s)</source>
+        <translation>
+            <numerusform>%1 — %Ln item</numerusform>
+            <numerusform>%1 — %Ln items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Carpeta personal (%1)</source>
+        <translation>Home folder (%1)</translation>
+    </message>
+    <message>
+        <source>Raíz (/)</source>
+        <translation>Root (/)</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation>The name cannot contain “/”.</translation>
+    </message>
+    <message>
+        <source>Abrir carpeta</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copiar la ruta</source>
+        <translation>Copy the path</translation>
+    </message>
+    <message>
+        <source>Subir carpeta…</source>
+        <translation>Upload folder…</translation>
+    </message>
+    <message>
+        <source>Abrir la terminal aquí</source>
+        <translation>Open the terminal here</translation>
+    </message>
+    <message>
+        <source>Local %1:%2 → %3:%4</source>
+        <translation>Local %1:%2 → %3:%4</translation>
+    </message>
+    <message>
+        <source>Remoto %1:%2 (servidor) → %3:%4</source>
+        <translation>Remote %1:%2 (server) → %3:%4</translation>
+    </message>
+    <message>
+        <source>Proxy SOCKS %1:%2</source>
+        <translation>SOCKS proxy %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>abierto, %Ln conexión(es)</source>
+        <translation>
+            <numerusform>open, %Ln connection</numerusform>
+            <numerusform>open, %Ln connections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no se pudo abrir</source>
+        <translation>could not be opened</translation>
+    </message>
+    <message>
+        <source>Estado de los túneles…</source>
+        <translation>Tunnel status…</translation>
+    </message>
+    <message>
+        <source>Túnel «%1»: %2</source>
+        <translation>Tunnel “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Túneles — %1</source>
+        <translation>Tunnels — %1</translation>
+    </message>
+    <message>
+        <source>Túnel</source>
+        <translation>Tunnel</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Activas</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>En total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rechazadas</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Recibido</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abierto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Cerrado</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>La consola terminó. Pulse Intro para abrir otra.</source>
+        <translation>The console ended. Press Enter to open another one.</translation>
+    </message>
+    <message>
+        <source>%1. Pulse Intro para abrir otra consola.</source>
+        <translation>%1. Press Enter to open another console.</translation>
     </message>
 </context>
 <context>

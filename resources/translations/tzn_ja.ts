@@ -1379,43 +1379,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre del archivo resultante:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ya existe «%1». ¿Reemplazarlo?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comprimiendo %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>comprimir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Listo: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo crear el archivo comprimido:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>«%1» ya existe.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1438,6 +1401,10 @@ ocupado en disco</source>
     <message>
         <source>El archivo destino es el mismo que el original.
 Elija otro nombre para no perder el original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1474,6 +1441,39 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message>
         <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1519,16 +1519,6 @@ Elija otro nombre para no perder el original.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se pudo abrir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>… y %Ln carpeta(s) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
         <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1565,6 +1555,16 @@ Elija otro nombre para no perder el original.</source>
         <source>El modo root no está disponible desde este panel.
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… y %Ln carpeta(s) más</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2199,18 +2199,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No existe: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ejecutar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Convertir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2267,6 +2255,34 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Convertidos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir en ventana aparte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Conectar con %1 por SSH?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3512,6 +3528,296 @@ Sin vista previa para este formato.</source>
     </message>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshPanel</name>
+    <message>
+        <source>Conectando a %1@%2%3…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectado a %1@%2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — puede reconectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor SSH desconocido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Huella de la clave %1:
+%2
+
+Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase de paso — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La frase de paso no abre la clave %1. Escríbala de nuevo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave %1 está protegida. Escriba su frase de paso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los servidores intermedios forman un círculo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor intermedio que se eligió para %1 ya no existe. Elija otro en Servidores SSH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demasiados servidores intermedios en cadena.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> vía %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eventos de la conexión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta de arriba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir archivos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descargar en…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túneles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta orden aún no está disponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permisos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SFTP: listado de %1 recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SFTP: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %Ln elemento(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Carpeta personal (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raíz (/)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar la ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir carpeta…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir la terminal aquí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local %1:%2 → %3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remoto %1:%2 (servidor) → %3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy SOCKS %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>abierto, %Ln conexión(es)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no se pudo abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado de los túneles…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túnel «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túneles — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechazadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abierto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La consola terminó. Pulse Intro para abrir otra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Pulse Intro para abrir otra consola.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
