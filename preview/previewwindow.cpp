@@ -4,7 +4,6 @@
 #include "preview/pageimagelabel.h"
 #include "preview/previewwindow_p.h"
 #include "preview/regularfile_p.h"
-#include "preview/svgimage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +12,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeDatabase>
@@ -41,6 +39,21 @@ constexpr double kMinZoom = 0.05;
 // Above this many pixels the zoomed picture is not made as a whole: the
 // label draws the visible part from the full picture when it paints.
 constexpr qint64 kMaxScaledPixels = 16000000;
+// Plain text with a word longer than this wraps anywhere: looking for word
+// breaks in a line of hundreds of kilobytes (minified code, one-line data)
+// holds the window for many seconds.
+constexpr int kLongestWord = 1000;
+
+bool hasLongWord(const QString& text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWord)
+            return true;
+    }
+    return false;
+}
 
 const char kFoundStyle[] =
     "QLineEdit {  background-color: rgba(50,180,50,0.18);  border: 1px solid #00aa00;  border-radius: 3px;}";
@@ -287,6 +300,7 @@ void PreviewWindow::showPlain(const QString& text, bool monospace)
     } else {
         textView->setFont(QApplication::font());
     }
+    textView->setWordWrapMode(hasLongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     textView->setPlainText(text);
     stack->setCurrentIndex(1);
 }
@@ -296,6 +310,7 @@ void PreviewWindow::showHtml(const QString& html)
     zoomEnabled = false;
     enableZoom({zoomOutButton, fitButton, zoomInButton}, false);
     textView->setFont(QApplication::font());
+    textView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     textView->setHtml(html);
     stack->setCurrentIndex(1);
 }
@@ -483,12 +498,7 @@ void PreviewWindow::startRequest()
     liveGeneration->store(generation);
     resetPdfText();
     fitWidth = false;
-    if (runningCmd) {
-        runningCmd->disconnect(this);
-        runningCmd->kill();
-        runningCmd->deleteLater();
-        runningCmd = nullptr;
-    }
+    cancelRunningCmd();
     zoomEnabled = false;
 }
 
@@ -506,13 +516,59 @@ void PreviewWindow::previewFile(const QString& path)
     nameLabel->setText(name);
     setWindowTitle(tr("Vista previa — %1").arg(name));
 
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
-    const QString type = mime.name();
+    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).name();
     const QString suffix = name.contains(u'.') ? name.section(u'.', -1).toLower() : QString();
-    if (type.startsWith(QLatin1String("image/")))
+    const auto typeIs = [&](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&](const char* n) { return type == QLatin1String(n); });
+    };
+    const auto typeStarts = [&](std::initializer_list<const char*> prefixes) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
+                           [&](const char* p) { return type.startsWith(QLatin1String(p)); });
+    };
+    const auto suffixIs = [&](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&](const char* n) { return suffix == QLatin1String(n); });
+    };
+
+    if (typeStarts({"image/"}))
         loadImage(path);
-    else if (type == u"application/pdf" || suffix == u"pdf")
+    else if (typeIs({"text/html"}) || suffixIs({"htm", "html"}))
+        loadText(path, true);
+    else if (typeStarts({"text/"})
+             || typeIs({"application/json", "application/xml", "application/javascript", "application/x-shellscript"})
+             || suffixIs({"csv", "tsv"}))
+        loadText(path, false);
+    else if (typeIs({"application/pdf"}) || suffixIs({"pdf"}))
         loadPdf(path);
+    else if (suffixIs({"docx"}) || typeIs({"application/vnd.openxmlformats-officedocument.wordprocessingml.document"}))
+        loadDocxText(path);
+    else if (suffixIs({"xlsx", "xlsm", "xls"})
+             || typeIs({"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", "application/vnd.ms-excel"}))
+        loadXlsxText(path);
+    else if (suffixIs({"pptx", "ppt"})
+             || typeIs({"application/vnd.openxmlformats-officedocument.presentationml.presentation",
+                        "application/vnd.ms-powerpoint"}))
+        loadPptxContent(path);
+    else if (suffixIs({"odt", "ods"})
+             || typeIs({"application/vnd.oasis.opendocument.text", "application/vnd.oasis.opendocument.spreadsheet"}))
+        loadOdfContent(path);
+    else if (suffixIs({"odp"}) || typeIs({"application/vnd.oasis.opendocument.presentation"}))
+        loadOdpContent(path);
+    else if (suffixIs({"doc"}) || typeIs({"application/msword"}))
+        loadDocText(path);
+    else if (suffixIs({"rtf"}) || typeIs({"application/rtf", "text/rtf"}))
+        loadRtfContent(path);
+    else if (suffixIs({"vsdx"}) || typeIs({"application/vnd.ms-visio.drawing"}))
+        loadVsdxContent(path);
+    else if (suffixIs({"vsd"}))
+        showFallback(tr("Archivo de Visio binario (.vsd).\nVista previa no disponible para el formato binario "
+                        "heredado.\nGuarde como .vsdx para obtener vista previa."));
+    else if (typeStarts({"application/zip", "application/x-zip", "application/x-tar", "application/x-bzip",
+                         "application/x-xz", "application/x-gzip", "application/x-7z", "application/x-rar",
+                         "application/vnd.debian", "application/x-rpm"})
+             || suffixIs({"zip", "tar", "gz", "bz2", "xz", "7z", "rar", "deb", "rpm", "jar", "apk"}))
+        loadArchive(path);
+    else if (typeStarts({"audio/", "video/"}))
+        loadAVMedia(path);
     else
         showFallback(tr("Tipo: %1\n\nSin vista previa para este formato.").arg(type));
 }
@@ -524,30 +580,4 @@ void PreviewWindow::clear()
     nameLabel->setText(tr("(ningún archivo)"));
     setWindowTitle(tr("Vista previa — Ombrelune Tessarine"));
     showFallback(QString());
-}
-
-// --- loaders ---------------------------------------------------------------
-
-void PreviewWindow::loadImage(const QString& path)
-{
-    showFallback(tr("Cargando vista previa…"));
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    runAsync<QImage>(
-        [path, suffix] {
-            QImage image;
-            if (suffix == u"svg" || suffix == u"svgz")
-                image = SvgImage::render(path, 1600);
-            if (image.isNull() && PreviewDetail::isRegularFile(path)) {
-                QImageReader reader(path);
-                image = reader.read();
-            }
-            return image;
-        },
-        [this, path](QImage& image) {
-            if (image.isNull()) {
-                showFallback(tr("No se pudo decodificar la imagen.\n(%1)").arg(path));
-                return;
-            }
-            showPicture(QPixmap::fromImage(std::move(image)), false);
-        });
 }

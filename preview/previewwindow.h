@@ -32,6 +32,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class PageImageLabel;
@@ -46,6 +47,7 @@ class QToolButton;
 
 namespace PreviewDetail {
 struct PdfLoad;
+struct Shown;
 }
 
 class PreviewWindow : public QWidget {
@@ -102,8 +104,33 @@ private:
     template <typename T, typename Work, typename Show>
     void runAsync(Work work, Show show);
 
-    // Loaders.
+    // Loaders that read the file themselves (previewwindow_loaders.cpp):
+    // the reading runs on the pool, the result shows through present().
+    void runLoader(std::function<PreviewDetail::Shown()> work);
+    void present(PreviewDetail::Shown& shown);
     void loadImage(const QString& path);
+    void loadText(const QString& path, bool html);
+    void loadDocxText(const QString& path);
+    void loadOdfContent(const QString& path);
+    void loadRtfContent(const QString& path);
+    void loadXlsxText(const QString& path);
+    void loadPptxContent(const QString& path);
+    void loadOdpContent(const QString& path);
+    void loadVsdxContent(const QString& path);
+
+    // Loaders through external programs (previewwindow_programs.cpp). The
+    // callback runs on the GUI thread with the program's output (at most
+    // kMaxProgramOutput bytes, decoded as UTF-8; empty after a time-out or a
+    // failed start), and only while the request is still current.
+    void runCmdAsync(const QString& program, const QStringList& args, int timeoutMs,
+                     std::function<void(const QString&)> callback, bool mergeChannels);
+    void cancelRunningCmd();
+    void loadLegacyOffice(const QString& path, const QString& program, const QString& message, bool monospace);
+    void loadDocText(const QString& path);
+    void loadAVMedia(const QString& path);
+    void showMediaInfo(const QString& path);
+    void loadArchive(const QString& path);
+    void showArchiveInfo(const QString& path);
 
     // PDF pages with text selection (previewwindow_pdf.cpp).
     void loadPdf(const QString& path);

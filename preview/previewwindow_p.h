@@ -56,6 +56,21 @@ struct PdfLoad {
     QString nativeText;
 };
 
+// What a loader hands back from the pool: one display page to show.
+struct Shown {
+    enum Kind { Fallback, Plain, Html, Picture };
+    Kind kind = Fallback;
+    QString text; // message, text or HTML
+    bool monospace = false;
+    QImage picture;
+    bool fitWidth = false; // pictures: fit the width (pages, slides) or the whole
+    QString label;         // replaces the name shown above when not empty
+};
+
+// The most bytes of a program's output that are kept; what follows is
+// never read.
+constexpr qint64 kMaxProgramOutput = 524288;
+
 } // namespace PreviewDetail
 
 template <typename T, typename Work, typename Show>

@@ -234,9 +234,21 @@ bool openRegular(const QString& path, QFile& file)
 
 } // namespace
 
+TznZipReader TznZipReader::fromData(const QByteArray& data)
+{
+    TznZipReader reader{QString()};
+    reader.m_data = data;
+    reader.m_inMemory = true;
+    return reader;
+}
+
 QStringList TznZipReader::fileNames() const
 {
     QStringList names;
+    if (m_inMemory) {
+        parseCentralDir(m_data, nullptr, &names, nullptr);
+        return names;
+    }
     QFile file;
     if (!openRegular(m_path, file))
         return names;
@@ -248,6 +260,10 @@ QStringList TznZipReader::fileNames() const
 QByteArray TznZipReader::fileData(const QString& name) const
 {
     QByteArray out;
+    if (m_inMemory) {
+        parseCentralDir(m_data, &name, nullptr, &out);
+        return out;
+    }
     QFile file;
     if (!openRegular(m_path, file))
         return out;

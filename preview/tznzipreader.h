@@ -12,6 +12,8 @@
 // file again and keeps nothing, so calls may run on any thread at once. The
 // file is read piecewise (the end of the file, the central directory, the
 // wanted member), never whole; only files of the regular kind are opened.
+// A reader made by fromData() works on bytes the caller read once instead
+// and opens nothing (for callers that take many members of one package).
 //
 // Failures: nothing is reported and nothing throws. A missing or unreadable
 // file, no end record, a broken record chain, data out of range, an
@@ -42,6 +44,8 @@ public:
 
     // Remembers the path; opens nothing.
     explicit TznZipReader(const QString& path);
+    // A reader over a whole package already in memory; path() is empty.
+    static TznZipReader fromData(const QByteArray& data);
 
     QString path() const { return m_path; }
 
@@ -62,4 +66,6 @@ public:
 
 private:
     QString m_path;
+    QByteArray m_data;
+    bool m_inMemory = false;
 };

@@ -21,6 +21,8 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   # a second FTP listing dialect (tests, as root) and the FTP benchmark's reference client
   vsftpd curl
+  # a client address beyond loopback for the tunnel allow-list test (as root)
+  iproute2
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli
   # a FAT file system made and mounted by the copy tests
@@ -32,6 +34,8 @@ packages=(
   python3-openpyxl python3-odf python3-reportlab poppler-utils
   # the desktop's thumbnail cache, read and written by other programs in the thumbnail tests and benchmark
   libgdk-pixbuf2.0-bin gir1.2-gnomedesktop-3.0 python3-gi python3-pil
+  # programs the preview runs for legacy office text and RPM and RAR listings (rpm also builds test packages)
+  catdoc rpm unrar-free
   # drawings, pictures and sounds converted and checked by the conversion tests
   inkscape
 )

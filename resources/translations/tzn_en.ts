@@ -1396,6 +1396,44 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>Listing %1…</translation>
     </message>
     <message>
+        <source>archivo</source>
+        <translation>archive</translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation>Name of the resulting archive:</translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation>Compressing %1…</translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
+        <translation>Could not create the archive:
+%1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>«%1» ya existe.</source>
         <translation>“%1” already exists.</translation>
     </message>
@@ -1420,10 +1458,6 @@ Replace it? The current file will be moved to the trash.</translation>
 Elija otro nombre para no perder el original.</source>
         <translation>The target file is the same as the original.
 Choose another name so as not to lose the original.</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>La carpeta «%1» no existe.</source>
@@ -1460,40 +1494,6 @@ Choose another name so as not to lose the original.</translation>
     <message>
         <source>Nuevo archivo vacío</source>
         <translation>New empty file</translation>
-    </message>
-    <message>
-        <source>archivo</source>
-        <translation>archive</translation>
-    </message>
-    <message>
-        <source>Nombre del archivo resultante:</source>
-        <translation>Name of the resulting archive:</translation>
-    </message>
-    <message>
-        <source>Ya existe «%1». ¿Reemplazarlo?</source>
-        <translation>“%1” already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>Reemplazar</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>Comprimiendo %1…</source>
-        <translation>Compressing %1…</translation>
-    </message>
-    <message>
-        <source>comprimir</source>
-        <translation>compress</translation>
-    </message>
-    <message>
-        <source>Listo: %1</source>
-        <translation>Done: %1</translation>
-    </message>
-    <message>
-        <source>No se pudo crear el archivo comprimido:
-%1</source>
-        <translation>Could not create the archive:
-%1</translation>
     </message>
     <message>
         <source>Sin aplicaciones disponibles</source>
@@ -2226,6 +2226,10 @@ Quit when they finish?</translation>
         <translation>The clipboard holds nothing that can be saved as a file.</translation>
     </message>
     <message>
+        <source>No existe: %1</source>
+        <translation>Does not exist: %1</translation>
+    </message>
+    <message>
         <source>Convertir</source>
         <translation>Convert</translation>
     </message>
@@ -2290,32 +2294,12 @@ Quit when they finish?</translation>
         <translation>Converted: %1</translation>
     </message>
     <message>
-        <source>No existe: %1</source>
-        <translation>Does not exist: %1</translation>
-    </message>
-    <message>
         <source>Ejecutar</source>
         <translation>Run</translation>
     </message>
     <message>
         <source>¿Ejecutar «%1»?</source>
         <translation>Run “%1”?</translation>
-    </message>
-    <message>
-        <source>Abrir en ventana aparte</source>
-        <translation>Open in a separate window</translation>
-    </message>
-    <message>
-        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
-        <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
-    </message>
-    <message>
-        <source>¿Conectar con %1 por SSH?</source>
-        <translation>Connect to %1 over SSH?</translation>
-    </message>
-    <message>
-        <source>Conectar</source>
-        <translation>Connect</translation>
     </message>
     <message>
         <source>Gestor de archivos predeterminado</source>
@@ -2352,6 +2336,22 @@ Quit when they finish?</translation>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
         <translation>Could not open “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Abrir en ventana aparte</source>
+        <translation>Open in a separate window</translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
+    </message>
+    <message>
+        <source>¿Conectar con %1 por SSH?</source>
+        <translation>Connect to %1 over SSH?</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2853,132 @@ No preview for this format.</translation>
     <message>
         <source>%1 — primeras %2 de %3 páginas</source>
         <translation>%1 — first %2 of %3 pages</translation>
+    </message>
+    <message>
+        <source>Archivo de Visio binario (.vsd).
+Vista previa no disponible para el formato binario heredado.
+Guarde como .vsdx para obtener vista previa.</source>
+        <translation>Binary Visio file (.vsd).
+No preview is available for the legacy binary format.
+Save it as .vsdx to get a preview.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento DOCX.</source>
+        <translation>The DOCX document could not be read.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento ODF.</source>
+        <translation>The ODF document could not be read.</translation>
+    </message>
+    <message>
+        <source>El documento DOCX no contiene texto extraíble.</source>
+        <translation>The DOCX document contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>El documento ODF no contiene texto extraíble.</source>
+        <translation>The ODF document contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo RTF.</source>
+        <translation>The RTF file could not be opened.</translation>
+    </message>
+    <message>
+        <source>El archivo RTF no contiene texto extraíble.</source>
+        <translation>The RTF file contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>No se pudo extraer contenido del archivo XLSX.</source>
+        <translation>No content could be extracted from the XLSX file.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer el archivo PPTX.
+(El archivo puede estar dañado o no es un PPTX válido.)</source>
+        <translation>The PPTX file could not be read.
+(The file may be damaged or not a valid PPTX.)</translation>
+    </message>
+    <message>
+        <source>Archivo PPTX sin diapositivas legibles.</source>
+        <translation>PPTX file without readable slides.</translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 diapositivas</source>
+        <translation>%1 — first %2 of %3 slides</translation>
+    </message>
+    <message>
+        <source>Archivo VSDX sin páginas legibles.</source>
+        <translation>VSDX file without readable pages.</translation>
+    </message>
+    <message>
+        <source>El archivo VSDX no contiene texto extraíble.</source>
+        <translation>The VSDX file contains no extractable text.</translation>
+    </message>
+    <message>
+        <source>El formato .xls binario heredado no tiene vista previa nativa.
+Guarde el archivo como .xlsx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .xls format has no native preview.
+Save the file as .xlsx to get a preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>El formato .ppt binario heredado no tiene vista previa visual.
+Convierta a .pptx para obtener vista previa completa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .ppt format has no visual preview.
+Convert it to .pptx for a full preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>El formato .doc binario heredado no tiene vista previa nativa.
+Guarde el documento como .docx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation>The legacy binary .doc format has no native preview.
+Save the document as .docx to get a preview.
+
+Or install catdoc:
+%1</translation>
+    </message>
+    <message>
+        <source>Nombre:     %1
+Tipo:       %2 (%3)
+Tamaño:     %4
+Modificado: %5</source>
+        <translation>Name:       %1
+Type:       %2 (%3)
+Size:       %4
+Modified:   %5</translation>
+    </message>
+    <message>
+        <source>El archivo ZIP está vacío o no se pudo leer.</source>
+        <translation>The ZIP file is empty or could not be read.</translation>
+    </message>
+    <message>
+        <source>Archivo: %1
+Tamaño: %2
+Tipo: %3
+
+(La lista de contenidos de este formato
+no está disponible sin herramientas del sistema.)</source>
+        <translation>Archive: %1
+Size: %2
+Type: %3
+
+(The list of contents of this format
+is not available without system tools.)</translation>
     </message>
 </context>
 <context>
@@ -3580,6 +3706,78 @@ No preview for this format.</translation>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation>
+            <numerusform>Copied: %Ln item. Paste it into a local panel to download it.</numerusform>
+            <numerusform>Copied: %Ln items. Paste them into a local panel to download them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation>Delete %1 from the server? Folders are deleted with everything in them. There is no trash: this cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation>The name cannot contain “/”.</translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation>The server gave a name that cannot be used: “%1”</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation>Could not prepare a private folder for the copy of %1</translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation>Downloading %1…</translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation>Downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation>Changes to “%1” were saved. Upload them to the server?</translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation>Uploading %1…</translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation>Uploaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>SshPanel</name>
     <message>
         <source>Conectando a %1@%2%3…</source>
@@ -4033,10 +4231,6 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <translation>Connecting to %1@%2:%3…</translation>
     </message>
     <message>
-        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
-        <translation>Routes through a jump server are not available yet</translation>
-    </message>
-    <message>
         <source>Conectado a %1@%2:%3</source>
         <translation>Connected to %1@%2:%3</translation>
     </message>
@@ -4064,6 +4258,30 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
         <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
     </message>
+    <message>
+        <source>Un servidor no puede ser su propio intermedio</source>
+        <translation>A server cannot be its own jump server</translation>
+    </message>
+    <message>
+        <source>No se pudo entrar al servidor intermedio %1: %2</source>
+        <translation>Could not get into the jump server %1: %2</translation>
+    </message>
+    <message>
+        <source>(sin dirección)</source>
+        <translation>(no address)</translation>
+    </message>
+    <message>
+        <source>no tiene un servidor configurado</source>
+        <translation>it has no server configured</translation>
+    </message>
+    <message>
+        <source>Se pasa por el servidor intermedio %1</source>
+        <translation>Going through the jump server %1</translation>
+    </message>
+    <message>
+        <source>El servidor intermedio no abrió el camino: %1</source>
+        <translation>The jump server did not open the route: %1</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -4088,10 +4306,69 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
 </context>
 <context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation>Downloading to %1</translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation>Uploading to %1</translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation>These already exist at the destination:
+%1</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation>Skip those</translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation>Transfer cancelled</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation>There were errors:
+%1</translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
+        <translation>Deleting…</translation>
+    </message>
+</context>
+<context>
     <name>SshTunnel</name>
     <message>
-        <source>El reenvío de puertos todavía no está disponible</source>
-        <translation>Port forwarding is not available yet</translation>
+        <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
+        <translation>The SOCKS tunnel on %1:%2 is an open proxy: with no user and no client list, anyone who reaches that port goes out through the server</translation>
+    </message>
+    <message>
+        <source>dirección inválida</source>
+        <translation>invalid address</translation>
+    </message>
+    <message>
+        <source>No se pudo escuchar en %1:%2: %3</source>
+        <translation>Could not listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó escuchar en %1:%2: %3</source>
+        <translation>The server refused to listen on %1:%2: %3</translation>
     </message>
 </context>
 <context>

@@ -1391,6 +1391,43 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre del archivo resultante:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existe «%1». ¿Reemplazarlo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprimiendo %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo comprimido:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>«%1» ya existe.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1413,10 +1450,6 @@ ocupado en disco</source>
     <message>
         <source>El archivo destino es el mismo que el original.
 Elija otro nombre para no perder el original.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1453,39 +1486,6 @@ Elija otro nombre para no perder el original.</source>
     </message>
     <message>
         <source>Nuevo archivo vacío</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre del archivo resultante:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ya existe «%1». ¿Reemplazarlo?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comprimiendo %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>comprimir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Listo: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo crear el archivo comprimido:
-%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2215,6 +2215,10 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No existe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Convertir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2277,31 +2281,11 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No existe: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ejecutar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>¿Ejecutar «%1»?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abrir en ventana aparte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Conectar con %1 por SSH?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conectar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2338,6 +2322,22 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir en ventana aparte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Conectar con %1 por SSH?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2830,6 +2830,109 @@ Sin vista previa para este formato.</source>
     </message>
     <message>
         <source>%1 — primeras %2 de %3 páginas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo de Visio binario (.vsd).
+Vista previa no disponible para el formato binario heredado.
+Guarde como .vsdx para obtener vista previa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento DOCX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el documento ODF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El documento DOCX no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El documento ODF no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo RTF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo RTF no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo extraer contenido del archivo XLSX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo leer el archivo PPTX.
+(El archivo puede estar dañado o no es un PPTX válido.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo PPTX sin diapositivas legibles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — primeras %2 de %3 diapositivas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo VSDX sin páginas legibles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo VSDX no contiene texto extraíble.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .xls binario heredado no tiene vista previa nativa.
+Guarde el archivo como .xlsx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .ppt binario heredado no tiene vista previa visual.
+Convierta a .pptx para obtener vista previa completa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El formato .doc binario heredado no tiene vista previa nativa.
+Guarde el documento como .docx para obtener vista previa.
+
+O instale catdoc:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:     %1
+Tipo:       %2 (%3)
+Tamaño:     %4
+Modificado: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo ZIP está vacío o no se pudo leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo: %1
+Tamaño: %2
+Tipo: %3
+
+(La lista de contenidos de este formato
+no está disponible sin herramientas del sistema.)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3558,6 +3661,78 @@ Sin vista previa para este formato.</source>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SshPanel</name>
     <message>
         <source>Conectando a %1@%2%3…</source>
@@ -4008,10 +4183,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Conectado a %1@%2:%3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4039,6 +4210,30 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Un servidor no puede ser su propio intermedio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo entrar al servidor intermedio %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sin dirección)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no tiene un servidor configurado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se pasa por el servidor intermedio %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor intermedio no abrió el camino: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -4063,9 +4258,66 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
 </context>
 <context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SshTunnel</name>
     <message>
-        <source>El reenvío de puertos todavía no está disponible</source>
+        <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dirección inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escuchar en %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

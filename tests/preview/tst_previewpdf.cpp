@@ -46,7 +46,7 @@ lines('doce.pdf', 12)
 lines('dos.pdf', 2)
 c = canvas.Canvas(w + '/dibujo.pdf', pagesize=(600, 800))
 c.rect(100, 100, 400, 600, fill=1); c.showPage(); c.save()
-open(w + '/falso.pdf', 'w').write('Esto no es un PDF.\n')
+open(w + '/falso.pdf', 'wb').write(b'\x00\x01\x02\x03 no es un PDF\n')
 open(w + '/roto.pdf', 'wb').write(b'%PDF-1.4\n1 0 obj\n<< /Length 33 >>\nstream\nBT /F1 12 Tf (Hola mundo) Tj ET\nendstream\nendobj\n')
 )PY";
 
