@@ -3,6 +3,7 @@
 #include "sshui/sshpanel.h"
 
 #include "fs/remotechain.h"
+#include "fs/sshpaths.h"
 #include "remote/connectionlog.h"
 #include "remote/connectionlogwindow.h"
 #include "ssh/sftpbackend.h"
@@ -24,7 +25,7 @@
 #include <QToolButton>
 #include <QUuid>
 
-const QString SshPanel::kMimeType = QStringLiteral("application/x-tzn-ssh-paths");
+const QString SshPanel::kMimeType = QLatin1String(SshPaths::kMimeType);
 
 namespace {
 
