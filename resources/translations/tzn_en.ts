@@ -1434,54 +1434,6 @@ Replace it? The current file will be moved to the trash.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Sin aplicaciones disponibles</source>
-        <translation>No applications available</translation>
-    </message>
-    <message>
-        <source>Otra aplicación…</source>
-        <translation>Other application…</translation>
-    </message>
-    <message>
-        <source>Aplicación por defecto (xdg-open)</source>
-        <translation>Default application (xdg-open)</translation>
-    </message>
-    <message>
-        <source>No se encontró ningún emulador de terminal.</source>
-        <translation>No terminal emulator was found.</translation>
-    </message>
-    <message>
-        <source>Con otra aplicación…</source>
-        <translation>With another application…</translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation>New folder</translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation>create the folder</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation>New text file</translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation>new.txt</translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation>New empty file</translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation>create the file</translation>
-    </message>
-    <message>
         <source>«%1» ya existe.</source>
         <translation>“%1” already exists.</translation>
     </message>
@@ -1512,8 +1464,56 @@ Choose another name so as not to lose the original.</translation>
         <translation>The folder “%1” does not exist.</translation>
     </message>
     <message>
+        <source>Nueva carpeta</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation>create the folder</translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation>create the file</translation>
+    </message>
+    <message>
         <source>«%1» no es un nombre válido.</source>
         <translation>“%1” is not a valid name.</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation>New text file</translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation>new.txt</translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation>New empty file</translation>
+    </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation>No applications available</translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation>Other application…</translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation>Default application (xdg-open)</translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation>No terminal emulator was found.</translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
+        <translation>With another application…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) — %1 sel., %2</source>
@@ -2218,14 +2218,6 @@ Quit when they finish?</translation>
         <translation>Select at least one file.</translation>
     </message>
     <message>
-        <source>Ejecutar</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation>Run “%1”?</translation>
-    </message>
-    <message>
         <source>Portapapeles</source>
         <translation>Clipboard</translation>
     </message>
@@ -2236,38 +2228,6 @@ Quit when they finish?</translation>
     <message>
         <source>No existe: %1</source>
         <translation>Does not exist: %1</translation>
-    </message>
-    <message>
-        <source>Gestor de archivos predeterminado</source>
-        <translation>Default file manager</translation>
-    </message>
-    <message>
-        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
-        <translation>Do you want Tessarine to be your default file manager?</translation>
-    </message>
-    <message>
-        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
-        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
-    </message>
-    <message>
-        <source>No volver a preguntar</source>
-        <translation>Do not ask again</translation>
-    </message>
-    <message>
-        <source>No se pudo completar el cambio.</source>
-        <translation>The change could not be completed.</translation>
-    </message>
-    <message>
-        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
-        <translation>Tessarine is now your default file manager.</translation>
-    </message>
-    <message>
-        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
-    </message>
-    <message>
-        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
-        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -2332,6 +2292,46 @@ Quit when they finish?</translation>
     <message>
         <source>Convertidos: %1</source>
         <translation>Converted: %1</translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
+    </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation>Default file manager</translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation>Do you want Tessarine to be your default file manager?</translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation>Folders and FTP, SFTP and SSH addresses will open with Tessarine. You can change this at any time in Preferences, on the “Defaults” tab.</translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation>The change could not be completed.</translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation>Tessarine is now your default file manager.</translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation>Windows does not let a program change on its own what opens %1 addresses: only you can choose that, in the Windows Settings.</translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
+        <translation>Closing this notice opens that page: choose Tessarine for each of them.</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
@@ -3706,6 +3706,78 @@ is not available without system tools.)</translation>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation>
+            <numerusform>Copied: %Ln item. Paste it into a local panel to download it.</numerusform>
+            <numerusform>Copied: %Ln items. Paste them into a local panel to download them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation>Delete %1 from the server? Folders are deleted with everything in them. There is no trash: this cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation>The name cannot contain “/”.</translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation>The server gave a name that cannot be used: “%1”</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation>Could not prepare a private folder for the copy of %1</translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation>Downloading %1…</translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation>Downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation>Changes to “%1” were saved. Upload them to the server?</translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation>Uploading %1…</translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation>Uploaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>SshPanel</name>
     <message>
         <source>Conectando a %1@%2%3…</source>
@@ -4159,10 +4231,6 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <translation>Connecting to %1@%2:%3…</translation>
     </message>
     <message>
-        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
-        <translation>Routes through a jump server are not available yet</translation>
-    </message>
-    <message>
         <source>Conectado a %1@%2:%3</source>
         <translation>Connected to %1@%2:%3</translation>
     </message>
@@ -4190,6 +4258,30 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
         <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
     </message>
+    <message>
+        <source>Un servidor no puede ser su propio intermedio</source>
+        <translation>A server cannot be its own jump server</translation>
+    </message>
+    <message>
+        <source>No se pudo entrar al servidor intermedio %1: %2</source>
+        <translation>Could not get into the jump server %1: %2</translation>
+    </message>
+    <message>
+        <source>(sin dirección)</source>
+        <translation>(no address)</translation>
+    </message>
+    <message>
+        <source>no tiene un servidor configurado</source>
+        <translation>it has no server configured</translation>
+    </message>
+    <message>
+        <source>Se pasa por el servidor intermedio %1</source>
+        <translation>Going through the jump server %1</translation>
+    </message>
+    <message>
+        <source>El servidor intermedio no abrió el camino: %1</source>
+        <translation>The jump server did not open the route: %1</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -4214,10 +4306,69 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
 </context>
 <context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation>Downloading to %1</translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation>Uploading to %1</translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation>These already exist at the destination:
+%1</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation>Skip those</translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation>Transfer cancelled</translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation>There were errors:
+%1</translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
+        <translation>Deleting…</translation>
+    </message>
+</context>
+<context>
     <name>SshTunnel</name>
     <message>
-        <source>El reenvío de puertos todavía no está disponible</source>
-        <translation>Port forwarding is not available yet</translation>
+        <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
+        <translation>The SOCKS tunnel on %1:%2 is an open proxy: with no user and no client list, anyone who reaches that port goes out through the server</translation>
+    </message>
+    <message>
+        <source>dirección inválida</source>
+        <translation>invalid address</translation>
+    </message>
+    <message>
+        <source>No se pudo escuchar en %1:%2: %3</source>
+        <translation>Could not listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó escuchar en %1:%2: %3</source>
+        <translation>The server refused to listen on %1:%2: %3</translation>
     </message>
 </context>
 <context>

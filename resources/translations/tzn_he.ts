@@ -1428,54 +1428,6 @@ ocupado en disco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sin aplicaciones disponibles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Otra aplicación…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aplicación por defecto (xdg-open)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se encontró ningún emulador de terminal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Con otra aplicación…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nombre:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear la carpeta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo de texto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nuevo.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo archivo vacío</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crear el archivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>«%1» ya existe.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1505,7 +1457,55 @@ Elija otro nombre para no perder el original.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Nueva carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear la carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crear el archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>«%1» no es un nombre válido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo de texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuevo.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo archivo vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin aplicaciones disponibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otra aplicación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicación por defecto (xdg-open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encontró ningún emulador de terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con otra aplicación…</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -2207,14 +2207,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ejecutar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Portapapeles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2224,38 +2216,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>No existe: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestor de archivos predeterminado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No volver a preguntar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo completar el cambio.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2318,6 +2278,46 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Convertidos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestor de archivos predeterminado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No volver a preguntar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo completar el cambio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3661,6 +3661,78 @@ no está disponible sin herramientas del sistema.)</source>
     </message>
 </context>
 <context>
+    <name>SshFileCommands</name>
+    <message numerus="yes">
+        <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln elementos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nombre no puede tener «/».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SshOpenedFiles</name>
+    <message>
+        <source>El servidor dio un nombre que no se puede usar: «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo preparar una carpeta privada para la copia de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajando %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SshPanel</name>
     <message>
         <source>Conectando a %1@%2%3…</source>
@@ -4111,10 +4183,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Conectado a %1@%2:%3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4142,6 +4210,30 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Un servidor no puede ser su propio intermedio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo entrar al servidor intermedio %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sin dirección)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no tiene un servidor configurado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se pasa por el servidor intermedio %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor intermedio no abrió el camino: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -4166,9 +4258,66 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
 </context>
 <context>
+    <name>SshTransferQueue</name>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bajando a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subiendo a %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ya existen en el destino:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saltear esos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferencia cancelada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hubo errores:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrando…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SshTunnel</name>
     <message>
-        <source>El reenvío de puertos todavía no está disponible</source>
+        <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dirección inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escuchar en %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
