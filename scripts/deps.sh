@@ -21,6 +21,8 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   # a second FTP listing dialect (tests, as root) and the FTP benchmark's reference client
   vsftpd curl
+  # a client address beyond loopback for the tunnel allow-list test (as root)
+  iproute2
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   gzip bzip2 xz-utils tar unzip zip trash-cli
   # a FAT file system made and mounted by the copy tests

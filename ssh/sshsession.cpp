@@ -122,15 +122,65 @@ void SshSession::connectTo(quint64 generation, const QString& viaHost, quint16 v
 void SshSession::startViaJump(quint64 generation)
 {
     dropJumpRoute();
-    // Routes through a jump server need port forwarding, which is not built
-    // yet: such an open fails visibly instead of connecting directly.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation == m_generation)
-                failOpen(tr("Las rutas por un servidor intermedio todavía no están disponibles"));
-        },
-        Qt::QueuedConnection);
+    SshSession* via = jump.data();
+    if (via == this || via->m_host.isEmpty()) {
+        // Neither can ever connect: fail now rather than wait for ever.
+        const QString message = via == this
+            ? tr("Un servidor no puede ser su propio intermedio")
+            : tr("No se pudo entrar al servidor intermedio %1: %2")
+                  .arg(tr("(sin dirección)"), tr("no tiene un servidor configurado"));
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, message] {
+                if (generation == m_generation)
+                    failOpen(message);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    logLine(ConnectionLog::Info, tr("Se pasa por el servidor intermedio %1").arg(via->m_host));
+    if (via->state() == Open) {
+        setUpJumpRoute(generation);
+        return;
+    }
+    m_jumpConnections << connect(via, &SshSession::opened, this,
+                                 [this, generation] { setUpJumpRoute(generation); });
+    m_jumpConnections << connect(via, &SshSession::openFailed, this,
+                                 [this, generation, via](const QString& message) {
+                                     const QString host = via->m_host;
+                                     dropJumpRoute();
+                                     if (generation == m_generation)
+                                         failOpen(tr("No se pudo entrar al servidor intermedio %1: %2")
+                                                      .arg(host, message));
+                                 });
+    if (via->state() == Idle)
+        via->start();
+}
+
+void SshSession::setUpJumpRoute(quint64 generation)
+{
+    if (generation != m_generation || !jump)
+        return;
+    for (const QMetaObject::Connection& c : std::as_const(m_jumpConnections))
+        disconnect(c);
+    m_jumpConnections.clear();
+    SshTunnel::Spec spec;
+    spec.kind = SshTunnel::Local;
+    spec.listenHost = QStringLiteral("127.0.0.1");
+    spec.listenPort = 0;
+    spec.targetHost = m_host;
+    spec.targetPort = m_port;
+    spec.maxConnections = 1;
+    m_jumpTunnel = new SshTunnel(jump.data(), spec, this);
+    connect(m_jumpTunnel, &SshTunnel::listening, this, [this, generation](quint16 port) {
+        if (generation == m_generation && m_state == Connecting)
+            connectTo(generation, QStringLiteral("127.0.0.1"), port);
+    });
+    connect(m_jumpTunnel, &SshTunnel::stopped, this, [this, generation](const QString& reason) {
+        if (generation == m_generation && m_state == Connecting && !reason.isEmpty())
+            failOpen(tr("El servidor intermedio no abrió el camino: %1").arg(reason));
+    });
+    m_jumpTunnel->start();
 }
 
 void SshSession::dropJumpRoute()
@@ -138,8 +188,13 @@ void SshSession::dropJumpRoute()
     for (const QMetaObject::Connection& c : std::as_const(m_jumpConnections))
         disconnect(c);
     m_jumpConnections.clear();
-    delete m_jumpTunnel;
-    m_jumpTunnel = nullptr;
+    if (SshTunnel* tunnel = std::exchange(m_jumpTunnel, nullptr)) {
+        // It may be inside its own stopped() signal: no later signal of it
+        // reaches this session, and it goes once that signal has returned.
+        disconnect(tunnel, nullptr, this, nullptr);
+        tunnel->stop();
+        tunnel->deleteLater();
+    }
 }
 
 void SshSession::cutWorker()

@@ -100,6 +100,7 @@ private:
     void start();
     void connectTo(quint64 generation, const QString& viaHost, quint16 viaPort);
     void startViaJump(quint64 generation);
+    void setUpJumpRoute(quint64 generation);
     void dropJumpRoute();
     void failOpen(const QString& message);
     void failWaiting(const QString& reason);

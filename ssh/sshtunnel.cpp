@@ -1,21 +1,186 @@
 #include "ssh/sshtunnel.h"
 
 #include "ssh/sshsession.h"
+#include "ssh/sshtunneltasks.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+std::atomic<int> g_socksTimeLimitMs{30000};
+
+} // namespace
+
+void TunnelLink::post(std::function<void(SshTunnel*)> call)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (SshTunnel* t = tunnel) {
+        // The tunnel may be destroyed before the call runs: read the link
+        // again then.
+        QMetaObject::invokeMethod(
+            t,
+            [link = shared_from_this(), call = std::move(call)] {
+                if (SshTunnel* current = link->tunnel)
+                    call(current);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TunnelLink::connectionsChanged()
+{
+    post([](SshTunnel* t) { t->onConnectionsChanged(); });
+}
 
 SshTunnel::SshTunnel(SshSession* session, const SshTunnel::Spec& spec, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_spec(spec)
+    , m_stats(std::make_shared<Stats>())
+    , m_link(std::make_shared<TunnelLink>())
 {
+    m_link->tunnel = this;
+    if (session) {
+        connect(session, &SshSession::opened, this, [this] {
+            if (m_wanted && !m_listener)
+                submitListener();
+        });
+    }
+}
+
+SshTunnel::~SshTunnel()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_link->mutex);
+        m_link->tunnel = nullptr;
+    }
+    if (m_listener) {
+        m_listener->cancelled = true;
+        if (m_session)
+            m_session->wake();
+    }
+}
+
+int SshTunnel::socksTimeLimitMs()
+{
+    return g_socksTimeLimitMs.load();
+}
+
+void SshTunnel::setSocksTimeLimitMs(int ms)
+{
+    g_socksTimeLimitMs.store(ms);
+}
+
+bool SshTunnel::isOpenProxy(const Spec& spec)
+{
+    return spec.kind == Dynamic && !isLoopback(spec.listenHost) && spec.socksUser.isEmpty()
+        && spec.allowedClients.trimmed().isEmpty();
 }
 
 void SshTunnel::start()
 {
-    QMetaObject::invokeMethod(
-        this, [this] { Q_EMIT stopped(tr("El reenvío de puertos todavía no está disponible")); },
-        Qt::QueuedConnection);
+    m_wanted = true;
+    if (m_listener)
+        return;
+    if (isOpenProxy(m_spec) && m_session && m_session->log) {
+        m_session->log->add(ConnectionLog::Warning,
+                            tr("El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de "
+                               "clientes, cualquiera que llegue a ese puerto sale por el servidor")
+                                .arg(m_spec.listenHost)
+                                .arg(m_spec.listenPort));
+    }
+    submitListener();
+}
+
+bool SshTunnel::startIfAuto()
+{
+    if (!property("autoStart").toBool() || isOpenProxy(m_spec))
+        return false;
+    start();
+    return true;
+}
+
+void SshTunnel::submitListener()
+{
+    if (!m_session)
+        return;
+    ++m_generation;
+    if (m_spec.kind == Remote) {
+        m_listener = std::make_shared<RemoteListenTask>(m_link, m_stats, m_generation, m_spec);
+    } else {
+        QList<std::pair<QHostAddress, int>> allowed;
+        parseClients(m_spec.allowedClients, &allowed);
+        m_listener = std::make_shared<TunnelListenTask>(m_link, m_stats, m_generation, m_spec, allowed);
+    }
+    m_session->submit(m_listener);
 }
 
 void SshTunnel::stop()
 {
+    ++m_generation;
+    m_wanted = false;
+    if (m_listener) {
+        m_listener->cancelled = true;
+        m_listener.reset();
+        if (m_session)
+            m_session->wake();
+    }
+    if (m_listening) {
+        m_listening = false;
+        Q_EMIT stopped(QString());
+    }
+}
+
+void SshTunnel::onListening(quint64 generation, quint16 port)
+{
+    if (generation != m_generation)
+        return;
+    m_listening = true;
+    m_boundPort = port;
+    m_lastError.clear();
+    Q_EMIT listening(port);
+}
+
+void SshTunnel::onListenFailed(quint64 generation, const QString& reason)
+{
+    if (generation != m_generation)
+        return;
+    m_listener.reset();
+    const bool wasListening = std::exchange(m_listening, false);
+    if (!reason.isEmpty())
+        m_lastError = reason;
+    if (!reason.isEmpty() || wasListening)
+        Q_EMIT stopped(reason);
+}
+
+void SshTunnel::onConnectionsChanged()
+{
+    Q_EMIT connectionsChanged(m_stats->active.load());
+}
+
+bool SshTunnel::isLoopback(const QString& host)
+{
+    if (host.isEmpty() || host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool SshTunnel::parseClients(const QString& text, QList<std::pair<QHostAddress, int>>* out)
+{
+    out->clear();
+    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    const QStringList entries = text.split(separators, Qt::SkipEmptyParts);
+    for (QString entry : entries) {
+        if (!entry.contains(QLatin1Char('/'))) {
+            const QHostAddress single(entry);
+            entry += single.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("/128")
+                                                                        : QStringLiteral("/32");
+        }
+        const std::pair<QHostAddress, int> subnet = QHostAddress::parseSubnet(entry);
+        if (subnet.first.isNull())
+            return false;
+        out->append(subnet);
+    }
+    return true;
 }

@@ -190,6 +190,18 @@ const VTermScreenCallbacks kScreenCallbacks = {
     TerminalCallbacks::pushline, TerminalCallbacks::popline,
 };
 
+// The sequences after which libvterm 0.1.4 holds a saved cursor position:
+// DECSC and the private modes 1048 and 1049 set (it has no SCOSC).
+bool savesCursor(const QByteArray& sequence)
+{
+    if (sequence == "\x1b" "7")
+        return true;
+    if (!sequence.startsWith("\x1b[?") || !sequence.endsWith('h'))
+        return false;
+    const QList<QByteArray> modes = sequence.mid(3, sequence.size() - 4).split(';');
+    return modes.contains("1048") || modes.contains("1049");
+}
+
 } // namespace
 
 TerminalEmulator::TerminalEmulator(int rows, int cols, QObject* parent)
@@ -249,6 +261,7 @@ void TerminalEmulator::feed(const QByteArray& bytes)
 //   it (a lone combining or zero-width character at the start of a line
 //   is enough): the character left of the cursor is repeated here, or
 //   nothing.
+// C1 controls written in UTF-8 are dropped (see below).
 // A control sequence with more parameters than libvterm 0.1.4 has room for,
 // or longer than any real one, is dropped whole: that libvterm would write
 // the extra parameters past the end of its own buffer.
@@ -261,8 +274,14 @@ void TerminalEmulator::write(const QByteArray& data)
         runStart = end;
     };
     auto passHeld = [&] {
-        if (!m_held.isEmpty())
+        if (!m_held.isEmpty()) {
             vterm_input_write(m_terminal, m_held.constData(), size_t(m_held.size()));
+            if (savesCursor(m_held)) {
+                VTermPos pos;
+                vterm_state_get_cursorpos(vterm_obtain_state(m_terminal), &pos);
+                m_savedCursor = QPoint(pos.col, pos.row);
+            }
+        }
         m_held.clear();
         m_scan = Ground;
     };
@@ -271,6 +290,16 @@ void TerminalEmulator::write(const QByteArray& data)
     for (qsizetype i = 0; i < data.size(); ++i) {
         const auto byte = uchar(data.at(i));
         if (m_scan == Ground) {
+            if (byte == 0xC2 && i + 1 < data.size() && uchar(data.at(i + 1)) >= 0x80
+                && uchar(data.at(i + 1)) <= 0x9F) {
+                // A C1 control in UTF-8 (U+0080 to U+009F): libvterm 0.1.4
+                // takes it for a character of no width and moves the cursor
+                // one column left, off the screen at the first column.
+                passRun(i);
+                runStart = i + 2;
+                ++i;
+                continue;
+            }
             if (byte == 0x1B) {
                 passRun(i);
                 runStart = i + 1;
@@ -485,12 +514,22 @@ void TerminalEmulator::resize(int rows, int cols)
     // scrolling it then moves memory by a negative size: the region goes
     // back to the whole screen (the program redraws for the new size anyway),
     // the cursor staying where it was.
+    // And a saved cursor beyond the new grid is restored as it is, read and
+    // written outside the screen: it is saved again inside the grid.
     VTermPos pos;
     vterm_state_get_cursorpos(vterm_obtain_state(m_terminal), &pos);
-    if (fewerRows || pos.row < 0 || pos.row >= rows || pos.col < 0 || pos.col >= cols) {
-        const QByteArray fix = QByteArray(fewerRows ? "\x1b[r\x1b[" : "\x1b[")
-            + QByteArray::number(qBound(0, pos.row, rows - 1) + 1) + ';'
-            + QByteArray::number(qBound(0, pos.col, cols - 1) + 1) + 'H';
+    const auto cup = [](int row, int col) {
+        return QByteArray("\x1b[") + QByteArray::number(row + 1) + ';' + QByteArray::number(col + 1) + 'H';
+    };
+    QByteArray fix;
+    if (fewerRows)
+        fix += "\x1b[r";
+    if (m_savedCursor.y() >= rows || m_savedCursor.x() >= cols) {
+        m_savedCursor = QPoint(qMin(m_savedCursor.x(), cols - 1), qMin(m_savedCursor.y(), rows - 1));
+        fix += cup(m_savedCursor.y(), m_savedCursor.x()) + "\x1b" "7";
+    }
+    if (!fix.isEmpty() || pos.row < 0 || pos.row >= rows || pos.col < 0 || pos.col >= cols) {
+        fix += cup(qBound(0, pos.row, rows - 1), qBound(0, pos.col, cols - 1));
         vterm_input_write(m_terminal, fix.constData(), size_t(fix.size()));
     }
     vterm_screen_flush_damage(m_screen);

@@ -102,6 +102,7 @@ private:
     Scan m_scan = Ground;
     bool m_csiPlain = true; // no private marker and no intermediate byte so far
     int m_csiSeparators = 0;
+    QPoint m_savedCursor; // where libvterm's saved cursor is, as far as seen (0, 0 at first)
     QByteArray m_held;
     QPoint m_cursor;
     bool m_cursorVisible = true;

@@ -4239,10 +4239,6 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <translation>Connecting to %1@%2:%3…</translation>
     </message>
     <message>
-        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
-        <translation>Routes through a jump server are not available yet</translation>
-    </message>
-    <message>
         <source>Conectado a %1@%2:%3</source>
         <translation>Connected to %1@%2:%3</translation>
     </message>
@@ -4269,6 +4265,30 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
         <translation>Connection cancelled: the key&apos;s passphrase is missing</translation>
+    </message>
+    <message>
+        <source>Un servidor no puede ser su propio intermedio</source>
+        <translation>A server cannot be its own jump server</translation>
+    </message>
+    <message>
+        <source>No se pudo entrar al servidor intermedio %1: %2</source>
+        <translation>Could not get into the jump server %1: %2</translation>
+    </message>
+    <message>
+        <source>(sin dirección)</source>
+        <translation>(no address)</translation>
+    </message>
+    <message>
+        <source>no tiene un servidor configurado</source>
+        <translation>it has no server configured</translation>
+    </message>
+    <message>
+        <source>Se pasa por el servidor intermedio %1</source>
+        <translation>Going through the jump server %1</translation>
+    </message>
+    <message>
+        <source>El servidor intermedio no abrió el camino: %1</source>
+        <translation>The jump server did not open the route: %1</translation>
     </message>
 </context>
 <context>
@@ -4343,8 +4363,20 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
 <context>
     <name>SshTunnel</name>
     <message>
-        <source>El reenvío de puertos todavía no está disponible</source>
-        <translation>Port forwarding is not available yet</translation>
+        <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
+        <translation>The SOCKS tunnel on %1:%2 is an open proxy: with no user and no client list, anyone who reaches that port goes out through the server</translation>
+    </message>
+    <message>
+        <source>dirección inválida</source>
+        <translation>invalid address</translation>
+    </message>
+    <message>
+        <source>No se pudo escuchar en %1:%2: %3</source>
+        <translation>Could not listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó escuchar en %1:%2: %3</source>
+        <translation>The server refused to listen on %1:%2: %3</translation>
     </message>
 </context>
 <context>

@@ -4191,10 +4191,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Las rutas por un servidor intermedio todavía no están disponibles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Conectado a %1@%2:%3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4220,6 +4216,30 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un servidor no puede ser su propio intermedio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo entrar al servidor intermedio %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sin dirección)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no tiene un servidor configurado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se pasa por el servidor intermedio %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor intermedio no abrió el camino: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4293,7 +4313,19 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
 <context>
     <name>SshTunnel</name>
     <message>
-        <source>El reenvío de puertos todavía no está disponible</source>
+        <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dirección inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo escuchar en %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

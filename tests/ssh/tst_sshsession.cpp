@@ -3,7 +3,6 @@
 // tasks waiting across a question, a close that cuts a stalled connect,
 // destruction while the worker is stuck, and the routes and tunnels that
 // are not available yet.
-#include "ssh/sshtunnel.h"
 
 #include "sshtestsupport.h"
 #include "testenv.h"
@@ -345,20 +344,6 @@ private Q_SLOTS:
         QCOMPARE(session.state(), SshSession::Idle);
         QCOMPARE(opened.size(), 0);
         QCOMPARE(jumpServer.state(), SshSession::Idle);
-    }
-
-    void tunnelNeverReportsListening()
-    {
-        SshSession session;
-        SshTunnel tunnel(&session, SshTunnel::Spec());
-        QSignalSpy listening(&tunnel, &SshTunnel::listening);
-        QSignalSpy stopped(&tunnel, &SshTunnel::stopped);
-        tunnel.start();
-        QVERIFY(stopped.wait(5000));
-        QVERIFY(!stopped.first().first().toString().isEmpty());
-        tunnel.stop();
-        QCoreApplication::processEvents();
-        QCOMPARE(listening.size(), 0);
     }
 
 private:

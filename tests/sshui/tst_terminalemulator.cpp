@@ -311,6 +311,29 @@ private Q_SLOTS:
         QVERIFY(e.scrollbackLines() >= 11);
     }
 
+    // A cursor saved beyond the smaller screen comes back on its last row
+    // and column.
+    void shrinkingKeepsTheSavedCursorOnScreen_data()
+    {
+        QTest::addColumn<QByteArray>("save");
+        QTest::addColumn<QByteArray>("restore");
+        QTest::newRow("DECSC") << QByteArray("\x1b" "7") << QByteArray("\x1b" "8");
+        QTest::newRow("alternate screen") << QByteArray("\x1b[?1049h") << QByteArray("\x1b[?1049l");
+    }
+    void shrinkingKeepsTheSavedCursorOnScreen()
+    {
+        QFETCH(QByteArray, save);
+        QFETCH(QByteArray, restore);
+        TerminalEmulator e(24, 80);
+        e.feed("\x1b[21;71H" + save + "\x1b[2;3H");
+        e.resize(10, 20);
+        QCOMPARE(e.cursor(), QPoint(2, 1));
+        e.feed(restore);
+        QCOMPARE(e.cursor(), QPoint(19, 9));
+        e.feed("X");
+        QCOMPARE(e.cell(9, 19).text, QStringLiteral("X"));
+    }
+
     // Sequences with more parameters than libvterm holds, or longer than any
     // real one, are dropped whole; the output goes on after them.
     void overlongSequencesDropped_data()
@@ -334,6 +357,18 @@ private Q_SLOTS:
         QCOMPARE(e.lineText(0).trimmed(), QStringLiteral("X"));
         QCOMPARE(e.cell(0, 0).bold, bold);
         QCOMPARE(e.cursor(), QPoint(1, 0));
+    }
+
+    // C1 controls in UTF-8 do nothing; the cursor stays on the screen.
+    void utf8C1ControlsIgnored()
+    {
+        TerminalEmulator e(3, 20);
+        e.feed("\xc2\x9a");
+        QCOMPARE(e.cursor(), QPoint(0, 0));
+        e.feed("X\xc2\x80\xc2");
+        e.feed("\x9fY\xc2\xa0Z");
+        QCOMPARE(e.lineText(0), QStringLiteral("XY\u00a0Z"));
+        QCOMPARE(e.cursor(), QPoint(4, 0));
     }
 
     void eraseSavedLines_data()
