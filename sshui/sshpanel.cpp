@@ -196,10 +196,9 @@ void SshPanel::onOpened()
                 firstOpen();
             });
         }
-        for (SshTunnel* tunnel : std::as_const(tunnels)) {
-            if (tunnel->property("autoStart").toBool())
-                tunnel->start();
-        }
+        // An open SOCKS proxy never starts by itself (startIfAuto).
+        for (SshTunnel* tunnel : std::as_const(tunnels))
+            tunnel->startIfAuto();
         if (profile.openTerminal)
             terminalAction->setChecked(true);
     } else if (!currentPath.isEmpty()) {
