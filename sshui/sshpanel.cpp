@@ -2,6 +2,7 @@
 // connection-events page, the chain of intermediate servers and teardown.
 #include "sshui/sshpanel.h"
 
+
 #include "fs/remotechain.h"
 #include "fs/sshpaths.h"
 #include "remote/connectionlog.h"
@@ -12,7 +13,6 @@
 #include "sshui/sshpanel_p.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QHash>
@@ -21,8 +21,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUuid>
 
 const QString SshPanel::kMimeType = QLatin1String(SshPaths::kMimeType);
@@ -98,12 +98,6 @@ SshPanel::SshPanel(const SshServerProfile& profileIn, QWidget* parent)
         tunnels.append(tunnel);
     }
     buildTunnelMenu();
-
-    const QByteArray digest = QCryptographicHash::hash((profile.user + QLatin1Char('@') + profile.host).toUtf8(),
-                                                       QCryptographicHash::Sha1)
-                                  .toHex();
-    tempDir = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tzn-ssh-")
-        + QString::fromLatin1(digest.left(12));
 
     updateActions();
 }
@@ -203,10 +197,9 @@ void SshPanel::onOpened()
                 firstOpen();
             });
         }
-        for (SshTunnel* tunnel : std::as_const(tunnels)) {
-            if (tunnel->property("autoStart").toBool())
-                tunnel->start();
-        }
+        // An open SOCKS proxy never starts by itself (startIfAuto).
+        for (SshTunnel* tunnel : std::as_const(tunnels))
+            tunnel->startIfAuto();
         if (profile.openTerminal)
             terminalAction->setChecked(true);
     } else if (!currentPath.isEmpty()) {
@@ -361,7 +354,20 @@ bool SshPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         Q_EMIT focusGained();
+    if (fileView && watched == fileView->viewport() && handleDragDrop(event))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+SshPanel* SshPanel::fromMime(const QByteArray& data, QStringList* paths)
+{
+    QString id;
+    QStringList found;
+    if (!SshPaths::decode(data, &id, &found))
+        return nullptr;
+    if (paths)
+        *paths = found;
+    return registry().value(id).data();
 }
 
 void SshPanel::changeEvent(QEvent* event)
@@ -384,11 +390,6 @@ void SshPanel::retranslate()
     terminalAction->setText(tr("Terminal"));
     tunnelButton->setText(tr("Túneles"));
     pathEdit->setPlaceholderText(tr("Ruta en el servidor"));
-}
-
-void SshPanel::notAvailableYet()
-{
-    setStatus(tr("Esta orden aún no está disponible."));
 }
 
 // Stored secrets are decrypted under the master password by the servers

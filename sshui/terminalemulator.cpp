@@ -290,15 +290,26 @@ void TerminalEmulator::write(const QByteArray& data)
     for (qsizetype i = 0; i < data.size(); ++i) {
         const auto byte = uchar(data.at(i));
         if (m_scan == Ground) {
-            if (byte == 0xC2 && i + 1 < data.size() && uchar(data.at(i + 1)) >= 0x80
-                && uchar(data.at(i + 1)) <= 0x9F) {
+            if (byte == 0xC2) {
                 // A C1 control in UTF-8 (U+0080 to U+009F): libvterm 0.1.4
                 // takes it for a character of no width and moves the cursor
-                // one column left, off the screen at the first column.
-                passRun(i);
-                runStart = i + 2;
-                ++i;
-                continue;
+                // one column left, off the screen at the first column. Its
+                // decoder lets C0 controls stand between the two bytes.
+                qsizetype j = i + 1;
+                while (j < data.size() && uchar(data.at(j)) < 0x20 && uchar(data.at(j)) != 0x1B)
+                    ++j;
+                const bool c1 = j < data.size() && uchar(data.at(j)) >= 0x80 && uchar(data.at(j)) <= 0x9F;
+                if (c1 || (j == data.size() && j > i + 1)) {
+                    // The lead byte and the C1 byte go; the controls between
+                    // them act. A lead left open behind controls at the end
+                    // of the output goes too.
+                    passRun(i);
+                    if (j > i + 1)
+                        vterm_input_write(m_terminal, data.constData() + i + 1, size_t(j - i - 1));
+                    runStart = c1 ? j + 1 : j;
+                    i = c1 ? j : j - 1;
+                    continue;
+                }
             }
             if (byte == 0x1B) {
                 passRun(i);

@@ -369,6 +369,15 @@ private Q_SLOTS:
         e.feed("\x9fY\xc2\xa0Z");
         QCOMPARE(e.lineText(0), QStringLiteral("XY\u00a0Z"));
         QCOMPARE(e.cursor(), QPoint(4, 0));
+        // Controls between the two bytes still act.
+        e.feed(QByteArray("\r\n\xc2\x00\x82", 5));
+        QCOMPARE(e.cursor(), QPoint(0, 1));
+        // A lead byte left open behind controls at the end of one piece of
+        // output is dropped; what follows shows as a broken character.
+        e.feed("\xc2\n\x9fW\xc2\x07");
+        e.feed("\x85V");
+        QCOMPARE(e.lineText(2), QStringLiteral("W\ufffdV"));
+        QCOMPARE(e.cursor(), QPoint(3, 2));
     }
 
     void eraseSavedLines_data()
