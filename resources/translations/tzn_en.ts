@@ -1539,6 +1539,17 @@ Choose another name so as not to lose the original.</translation>
         <translation>Could not create %1.</translation>
     </message>
     <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>Could not open “%1”: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… y %Ln carpeta(s) más</source>
+        <translation>
+            <numerusform>… and %Ln more folder</numerusform>
+            <numerusform>… and %Ln more folders</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
         <translation>⚠  ROOT mode active  —  changes affect the system  ⚠</translation>
     </message>
@@ -1577,17 +1588,6 @@ Choose another name so as not to lose the original.</translation>
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation>Root mode is not available from this panel.
 Use &apos;Open terminal as administrator&apos; for elevated operations.</translation>
-    </message>
-    <message>
-        <source>No se pudo abrir «%1»: %2.</source>
-        <translation>Could not open “%1”: %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>… y %Ln carpeta(s) más</source>
-        <translation>
-            <numerusform>… and %Ln more folder</numerusform>
-            <numerusform>… and %Ln more folders</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2230,14 @@ Quit when they finish?</translation>
         <translation>Does not exist: %1</translation>
     </message>
     <message>
+        <source>Ejecutar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation>Run “%1”?</translation>
+    </message>
+    <message>
         <source>Convertir</source>
         <translation>Convert</translation>
     </message>
@@ -2292,14 +2300,6 @@ Quit when they finish?</translation>
     <message>
         <source>Convertidos: %1</source>
         <translation>Converted: %1</translation>
-    </message>
-    <message>
-        <source>Ejecutar</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
-        <translation>Run “%1”?</translation>
     </message>
     <message>
         <source>Gestor de archivos predeterminado</source>
@@ -3894,10 +3894,6 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <translation>Path on the server</translation>
     </message>
     <message>
-        <source>Esta orden aún no está disponible.</source>
-        <translation>This command is not available yet.</translation>
-    </message>
-    <message>
         <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
         <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
     </message>
@@ -4070,6 +4066,18 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     <message>
         <source>%1. Pulse Intro para abrir otra consola.</source>
         <translation>%1. Press Enter to open another console.</translation>
+    </message>
+    <message>
+        <source>Descargar en</source>
+        <translation>Download to</translation>
+    </message>
+    <message>
+        <source>Subir archivos</source>
+        <translation>Upload files</translation>
+    </message>
+    <message>
+        <source>Subir carpeta</source>
+        <translation>Upload folder</translation>
     </message>
 </context>
 <context>

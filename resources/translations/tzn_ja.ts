@@ -1519,6 +1519,16 @@ Elija otro nombre para no perder el original.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… y %Ln carpeta(s) más</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
         <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1555,16 +1565,6 @@ Elija otro nombre para no perder el original.</source>
         <source>El modo root no está disponible desde este panel.
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No se pudo abrir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>… y %Ln carpeta(s) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -2203,6 +2203,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Ejecutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Ejecutar «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Convertir</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2259,14 +2267,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Convertidos: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ejecutar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>¿Ejecutar «%1»?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3818,10 +3818,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Esta orden aún no está disponible.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3991,6 +3987,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>%1. Pulse Intro para abrir otra consola.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descargar en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir carpeta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

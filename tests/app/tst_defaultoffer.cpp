@@ -89,6 +89,8 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("Tessa-Rine"));
         TestEnv::isolateApplications();
         qunsetenv("XDG_CURRENT_DESKTOP");
+        // Not a first run: that opens the preferences, a modal dialog.
+        QSettings().setValue(QStringLiteral("prefs/firstRunDone"), true);
     }
     void init() { reset(); }
 
