@@ -8,6 +8,7 @@
 #include "fs/sshpaths.h"
 #include "fs/undomanager.h"
 #include "panel/filepanel.h"
+#include "sshui/sshpanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -209,11 +210,14 @@ void MainWindow::onPanelPasteRequested(const QString& targetDir)
     });
 }
 
-// Hands SSH items to the SSH panel that produced them. No SSH panel can be
-// found until the SSH panels exist, so the notice is all that happens.
+// Hands SSH items to the SSH panel that produced them; that panel asks
+// about existing names and shows the progress.
 void MainWindow::downloadFromSsh(const QByteArray& data, const QString& targetDir)
 {
-    Q_UNUSED(data);
-    Q_UNUSED(targetDir);
+    QStringList paths;
+    if (SshPanel* panel = SshPanel::fromMime(data, &paths)) {
+        panel->downloadTo(paths, targetDir);
+        return;
+    }
     statusBar()->showMessage(tr("Esa conexión SSH ya está cerrada"), 8000);
 }

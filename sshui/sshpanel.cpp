@@ -2,7 +2,9 @@
 // connection-events page, the chain of intermediate servers and teardown.
 #include "sshui/sshpanel.h"
 
+
 #include "fs/remotechain.h"
+#include "fs/sshpaths.h"
 #include "remote/connectionlog.h"
 #include "remote/connectionlogwindow.h"
 #include "ssh/sftpbackend.h"
@@ -11,7 +13,6 @@
 #include "sshui/sshpanel_p.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QHash>
@@ -20,11 +21,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUuid>
 
-const QString SshPanel::kMimeType = QStringLiteral("application/x-tzn-ssh-paths");
+const QString SshPanel::kMimeType = QLatin1String(SshPaths::kMimeType);
 
 namespace {
 
@@ -93,15 +94,10 @@ SshPanel::SshPanel(const SshServerProfile& profileIn, QWidget* parent)
         connect(tunnel, &SshTunnel::stopped, this,
                 [this, tunnel](const QString& reason) { onTunnelStopped(tunnel, reason); });
         connect(tunnel, &SshTunnel::listening, this, &SshPanel::buildTunnelMenu);
+        connect(tunnel, &SshTunnel::connectionsChanged, this, &SshPanel::buildTunnelMenu);
         tunnels.append(tunnel);
     }
     buildTunnelMenu();
-
-    const QByteArray digest = QCryptographicHash::hash((profile.user + QLatin1Char('@') + profile.host).toUtf8(),
-                                                       QCryptographicHash::Sha1)
-                                  .toHex();
-    tempDir = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/tzn-ssh-")
-        + QString::fromLatin1(digest.left(12));
 
     updateActions();
 }
@@ -358,7 +354,20 @@ bool SshPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         Q_EMIT focusGained();
+    if (fileView && watched == fileView->viewport() && handleDragDrop(event))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+SshPanel* SshPanel::fromMime(const QByteArray& data, QStringList* paths)
+{
+    QString id;
+    QStringList found;
+    if (!SshPaths::decode(data, &id, &found))
+        return nullptr;
+    if (paths)
+        *paths = found;
+    return registry().value(id).data();
 }
 
 void SshPanel::changeEvent(QEvent* event)
@@ -381,11 +390,6 @@ void SshPanel::retranslate()
     terminalAction->setText(tr("Terminal"));
     tunnelButton->setText(tr("Túneles"));
     pathEdit->setPlaceholderText(tr("Ruta en el servidor"));
-}
-
-void SshPanel::notAvailableYet()
-{
-    setStatus(tr("Esta orden aún no está disponible."));
 }
 
 // Stored secrets are decrypted under the master password by the servers

@@ -20,7 +20,8 @@
 // Split by concern: sshpanel.cpp (construction, connection, questions,
 // log, jump chain, teardown), sshpanel_browse.cpp (layout, models, tree,
 // navigation, enabling), sshpanel_terminal.cpp (terminal pane),
-// sshpanel_tunnels.cpp (tunnel menu and status window).
+// sshpanel_tunnels.cpp (tunnel menu and status window), sshpanel_files.cpp
+// (file commands, transfers, opening remote files, drag and drop).
 #pragma once
 
 #include "fs/vfsbackend.h"
@@ -47,7 +48,9 @@ class QTreeView;
 class RemoteFileModel;
 class SftpBackend;
 class SshSession;
+class SshOpenedFiles;
 class SshShell;
+class SshTransferQueue;
 class SshTunnel;
 class TerminalWidget;
 
@@ -57,8 +60,20 @@ public:
     SshPanel(const SshServerProfile& profile, QWidget* parent = nullptr);
     ~SshPanel() override;
 
-    // The drag and clipboard format of the panel's remote paths.
+    // The drag and clipboard format of the panel's remote paths
+    // (SshPaths::kMimeType).
     static const QString kMimeType;
+    // The live panel that wrote SSH-paths data, or null (also when it has
+    // been closed); `paths`, when given, receives the data's paths whenever
+    // the data holds any.
+    static SshPanel* fromMime(const QByteArray& data, QStringList* paths);
+
+    // Queues copying the remote paths into the local folder;
+    // downloaded(localDir) follows on every ending.
+    void downloadTo(const QStringList& remotePaths, const QString& localDir);
+    // Queues copying local files or folders into `remoteDir`, or into the
+    // folder shown when it is empty.
+    void uploadFrom(const QStringList& localPaths, const QString& remoteDir = QString());
 
     // The profile's name, or user@host.
     QString title() const;
@@ -124,8 +139,6 @@ private:
     // attempt (the master password was refused, or a message was shown).
     bool unlockSecrets(SshServerProfile& hop);
     void retranslate();
-    // File commands that arrive with the panel's transfers.
-    void notAvailableYet();
 
     // Browsing (sshpanel_browse.cpp).
     void buildUi();
@@ -142,6 +155,20 @@ private:
     void createFolder();
     void showContextMenu(const QPoint& pos);
     void updateActions();
+
+    // File commands, transfers and drops (sshpanel_files.cpp).
+    void buildFileCommands();
+    void openFile(const VfsEntry& entry, bool preview);
+    void copyPath();
+    void copySelection();
+    void pasteClipboard();
+    void previewSelected();
+    void renameSelected();
+    void deleteSelected();
+    void askDownload();
+    void askUpload(bool folder);
+    // Drags over and drops on the file table's viewport; true when taken.
+    bool handleDragDrop(QEvent* event);
 
     // Terminal pane (sshpanel_terminal.cpp).
     void startShell();
@@ -180,9 +207,8 @@ private:
     QStandardItemModel* treeModel = nullptr;
     RemoteFileModel* fileModel = nullptr;
     EntrySortProxy* sortProxy = nullptr;
-    QWidget* transferStrip = nullptr;
-    QLabel* transferLabel = nullptr;
-    QProgressBar* transferProgress = nullptr;
+    SshTransferQueue* transferQueue = nullptr;
+    SshOpenedFiles* openedFiles = nullptr;
     QToolButton* tunnelButton = nullptr;
     QMenu* tunnelMenu = nullptr;
     QAction* tunnelButtonAction = nullptr; // the button's place in the tool bar
@@ -195,9 +221,9 @@ private:
     QAction* uploadAction = nullptr;
     QAction* downloadAction = nullptr;
     QAction* terminalAction = nullptr;
-    QString tempDir;
     // The connection that waits for the first-open step's home folder.
     QMetaObject::Connection homeWait;
 
     friend class TestSshPanel;
+    friend class TestSshPanelFiles;
 };

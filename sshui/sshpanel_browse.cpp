@@ -9,6 +9,8 @@
 #include "ssh/sftpbackend.h"
 #include "ssh/sshsession.h"
 #include "sshui/sshpanel_p.h"
+#include "sshui/sshfilecommands.h"
+#include "sshui/sshtransferqueue.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -34,24 +36,10 @@
 #include <algorithm>
 
 using namespace SshPanelRoles;
+using SshPanelPaths::joinPath;
+using SshPanelPaths::parentOf;
 
 namespace {
-
-QString parentOf(const QString& path)
-{
-    if (path == QLatin1String("/"))
-        return path;
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    const int i = p.lastIndexOf(QLatin1Char('/'));
-    return i < 1 ? QStringLiteral("/") : p.left(i);
-}
-
-QString joinPath(const QString& dir, const QString& name)
-{
-    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
-}
 
 // What a path must begin with to lie below the item's folder.
 QString prefixOf(const QString& path)
@@ -99,9 +87,19 @@ QStringList RemoteFileModel::mimeTypes() const
     return {SshPanel::kMimeType, QLatin1String(RemoteChain::kMimeType)};
 }
 
-QMimeData* RemoteFileModel::mimeData(const QModelIndexList&) const
+QMimeData* RemoteFileModel::mimeData(const QModelIndexList& indexes) const
 {
-    return nullptr;
+    QList<VfsEntry> entries;
+    for (const QModelIndex& index : indexes) {
+        if (index.column() != 0)
+            continue;
+        VfsEntry e;
+        e.path = index.data(Path).toString();
+        e.isDir = index.data(IsDir).toBool();
+        e.size = index.data(Size).toLongLong();
+        entries.append(e);
+    }
+    return SshFileCommands::dragData(panelId, entries);
 }
 
 Qt::DropActions RemoteFileModel::supportedDragActions() const
@@ -149,8 +147,8 @@ void SshPanel::buildUi()
     upAction = toolBar->addAction(themeIcon("go-up"), QString(), this, &SshPanel::goUp);
     refreshAction = toolBar->addAction(themeIcon("view-refresh"), QString(), this, &SshPanel::refresh);
     newFolderAction = toolBar->addAction(themeIcon("folder-new"), QString(), this, &SshPanel::createFolder);
-    uploadAction = toolBar->addAction(themeIcon("go-up-skip"), QString(), this, &SshPanel::notAvailableYet);
-    downloadAction = toolBar->addAction(themeIcon("download"), QString(), this, &SshPanel::notAvailableYet);
+    uploadAction = toolBar->addAction(themeIcon("go-up-skip"), QString(), this, [this] { askUpload(false); });
+    downloadAction = toolBar->addAction(themeIcon("download"), QString(), this, &SshPanel::askDownload);
     toolBar->addSeparator();
     terminalAction = toolBar->addAction(themeIcon("utilities-terminal"), QString());
     terminalAction->setCheckable(true);
@@ -219,26 +217,16 @@ void SshPanel::buildUi()
     inner->setStretchFactor(1, 3);
     layout->addWidget(splitter, 1);
 
-    transferStrip = new QWidget(this);
-    auto* strip = new QHBoxLayout(transferStrip);
-    strip->setContentsMargins(4, 0, 4, 2);
-    transferLabel = new QLabel(transferStrip);
-    transferProgress = new QProgressBar(transferStrip);
-    transferProgress->setMaximumWidth(240);
-    auto* cancel = new QPushButton(tr("Cancelar"), transferStrip);
-    strip->addWidget(transferLabel, 1);
-    strip->addWidget(transferProgress);
-    strip->addWidget(cancel);
-    transferStrip->hide();
-    layout->addWidget(transferStrip);
+    buildFileCommands();
+    layout->addWidget(transferQueue);
 
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence::Delete, [this] { notAvailableYet(); }},
-        {QKeySequence(Qt::Key_F2), [this] { notAvailableYet(); }},
+        {QKeySequence::Delete, [this] { deleteSelected(); }},
+        {QKeySequence(Qt::Key_F2), [this] { renameSelected(); }},
         {QKeySequence(Qt::Key_F5), [this] { refresh(); }},
         {QKeySequence(Qt::Key_Backspace), [this] { goUp(); }},
-        {QKeySequence::Copy, [this] { notAvailableYet(); }},
-        {QKeySequence::Paste, [this] { notAvailableYet(); }},
+        {QKeySequence::Copy, [this] { copySelection(); }},
+        {QKeySequence::Paste, [this] { pasteClipboard(); }},
     };
     for (const auto& [key, run] : keys) {
         auto* action = new QAction(this);
@@ -287,7 +275,7 @@ void SshPanel::activate(const QModelIndex& index)
     if (entry.isDir)
         navigateTo(entry.path);
     else
-        notAvailableYet();
+        openFile(entry, false);
 }
 
 VfsEntry SshPanel::entryAt(const QModelIndex& index) const
@@ -525,22 +513,23 @@ void SshPanel::showContextMenu(const QPoint& pos)
         if (entry.isDir) {
             menu.addAction(tr("Abrir carpeta"), this, [this, entry] { navigateTo(entry.path); });
         } else {
-            menu.addAction(tr("Abrir"), this, &SshPanel::notAvailableYet);
-            menu.addAction(tr("Vista previa"), this, &SshPanel::notAvailableYet);
+            menu.addAction(tr("Abrir"), this, [this, entry] { openFile(entry, false); });
+            menu.addAction(tr("Vista previa"), this, [this, entry] { openFile(entry, true); });
         }
     }
     if (!selected.isEmpty()) {
-        menu.addAction(tr("Descargar en…"), this, &SshPanel::notAvailableYet);
-        QAction* rename = menu.addAction(tr("Renombrar"), this, &SshPanel::notAvailableYet);
+        menu.addAction(tr("Descargar en…"), this, &SshPanel::askDownload);
+        menu.addSeparator();
+        QAction* rename = menu.addAction(tr("Renombrar"), this, &SshPanel::renameSelected);
         rename->setShortcut(QKeySequence(Qt::Key_F2));
         rename->setEnabled(selected.size() == 1);
-        menu.addAction(tr("Eliminar"), this, &SshPanel::notAvailableYet)->setShortcut(QKeySequence::Delete);
-        menu.addAction(tr("Copiar la ruta"), this, &SshPanel::notAvailableYet);
+        menu.addAction(tr("Eliminar"), this, &SshPanel::deleteSelected)->setShortcut(QKeySequence::Delete);
+        menu.addAction(tr("Copiar la ruta"), this, &SshPanel::copyPath);
         menu.addSeparator();
     }
     menu.addAction(tr("Nueva carpeta"), this, &SshPanel::createFolder);
-    menu.addAction(tr("Subir archivos…"), this, &SshPanel::notAvailableYet);
-    menu.addAction(tr("Subir carpeta…"), this, &SshPanel::notAvailableYet);
+    menu.addAction(tr("Subir archivos…"), this, [this] { askUpload(false); });
+    menu.addAction(tr("Subir carpeta…"), this, [this] { askUpload(true); });
     menu.addAction(tr("Actualizar"), this, &SshPanel::refresh)->setShortcut(QKeySequence(Qt::Key_F5));
     menu.addSeparator();
     const QString folder =

@@ -19,6 +19,25 @@ constexpr int Listed = Qt::UserRole + 5;
 constexpr int Placeholder = Qt::UserRole + 6;
 } // namespace SshPanelRoles
 
+// Remote path helpers of the panel's source files.
+namespace SshPanelPaths {
+inline QString parentOf(const QString& path)
+{
+    if (path == QLatin1String("/"))
+        return path;
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    const int i = p.lastIndexOf(QLatin1Char('/'));
+    return i < 1 ? QStringLiteral("/") : p.left(i);
+}
+
+inline QString joinPath(const QString& dir, const QString& name)
+{
+    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
+}
+} // namespace SshPanelPaths
+
 // The file table's rows; carries the panel id for the panel's drags.
 class RemoteFileModel : public QStandardItemModel {
     Q_OBJECT
@@ -27,8 +46,8 @@ public:
     ~RemoteFileModel() override;
 
     QStringList mimeTypes() const override;
-    // No drag payload yet: the payload comes with the panel's transfers,
-    // and a drag without it would hand a local panel nothing it can read.
+    // The SSH paths, the remote items and the plain paths of the dragged
+    // rows (column 0 of each); null without rows.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;
 

@@ -4399,10 +4399,6 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <translation>Path on the server</translation>
     </message>
     <message>
-        <source>Esta orden aún no está disponible.</source>
-        <translation>This command is not available yet.</translation>
-    </message>
-    <message>
         <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
         <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
     </message>
@@ -4575,6 +4571,18 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     <message>
         <source>%1. Pulse Intro para abrir otra consola.</source>
         <translation>%1. Press Enter to open another console.</translation>
+    </message>
+    <message>
+        <source>Descargar en</source>
+        <translation>Download to</translation>
+    </message>
+    <message>
+        <source>Subir archivos</source>
+        <translation>Upload files</translation>
+    </message>
+    <message>
+        <source>Subir carpeta</source>
+        <translation>Upload folder</translation>
     </message>
 </context>
 <context>

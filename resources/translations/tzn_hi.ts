@@ -4334,10 +4334,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Esta orden aún no está disponible.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4509,6 +4505,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>%1. Pulse Intro para abrir otra consola.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descargar en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir archivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subir carpeta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
