@@ -151,7 +151,7 @@ bool SshPanel::handleDragDrop(QEvent* event)
     const QMimeData* data = drop->mimeData();
     const bool own = data && data->hasFormat(kMimeType) && fromMime(data->data(kMimeType), nullptr) == this;
     QList<RemoteChain::Item> items;
-    VfsBackend* source = RemoteChain::decode(data, &items);
+    RemoteBackend* source = RemoteChain::decode(data, &items);
     const bool chained = source && source != transferBackend && source != browseBackend && !items.isEmpty();
     const QStringList local = SshFileCommands::localFiles(data);
 
