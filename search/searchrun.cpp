@@ -131,11 +131,14 @@ Summary run(const Options& options, const CancelCheck& isCancelled, const BatchS
 
     QList<Hit> batch;
     QElapsedTimer batchTimer;
+    // The interval runs from the last batch handed on: a flush with nothing
+    // to hand on leaves it running, so hits the readers accept just after
+    // it still go out at the next poll.
     const auto flush = [&] {
-        if (!batch.isEmpty()) {
-            onBatch(batch);
-            batch.clear();
-        }
+        if (batch.isEmpty())
+            return;
+        onBatch(batch);
+        batch.clear();
         batchTimer.restart();
     };
     const auto collect = [&] {
@@ -199,8 +202,7 @@ Summary run(const Options& options, const CancelCheck& isCancelled, const BatchS
                 // Hits found early in a long walk are not held until its end.
                 if (batchTimer.elapsed() >= kBatchMs) {
                     collect();
-                    if (!batch.isEmpty())
-                        flush();
+                    flush();
                 }
             }
 

@@ -94,6 +94,7 @@ SshPanel::SshPanel(const SshServerProfile& profileIn, QWidget* parent)
         connect(tunnel, &SshTunnel::stopped, this,
                 [this, tunnel](const QString& reason) { onTunnelStopped(tunnel, reason); });
         connect(tunnel, &SshTunnel::listening, this, &SshPanel::buildTunnelMenu);
+        connect(tunnel, &SshTunnel::connectionsChanged, this, &SshPanel::buildTunnelMenu);
         tunnels.append(tunnel);
     }
     buildTunnelMenu();

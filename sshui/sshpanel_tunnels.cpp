@@ -21,9 +21,9 @@ namespace {
 
 constexpr int kStatusRefreshMs = 1000;
 
-// What the menu and the status window read of a tunnel. Forwarding is not
-// part of the program yet: a tunnel never listens, carries nothing, and
-// its last failure is the reason its stop reported.
+// What the menu and the status window read of a tunnel; the counters are
+// atomics the session's worker thread writes, read here without a lock
+// (one row need not be a consistent snapshot).
 struct TunnelState {
     bool listening = false;
     quint16 boundPort = 0;
@@ -38,7 +38,15 @@ struct TunnelState {
 TunnelState stateOf(const SshTunnel* tunnel)
 {
     TunnelState s;
-    s.lastError = tunnel->property("lastError").toString();
+    s.listening = tunnel->isListening();
+    s.boundPort = tunnel->boundPort();
+    s.lastError = tunnel->lastError();
+    const SshTunnel::Stats& stats = *tunnel->stats();
+    s.active = stats.active.load();
+    s.total = stats.total.load();
+    s.refused = stats.refused.load();
+    s.bytesSent = stats.bytesSent.load();
+    s.bytesReceived = stats.bytesReceived.load();
     return s;
 }
 
@@ -106,8 +114,6 @@ void SshPanel::buildTunnelMenu()
 
 void SshPanel::onTunnelStopped(SshTunnel* tunnel, const QString& reason)
 {
-    if (!reason.isEmpty())
-        tunnel->setProperty("lastError", reason);
     if (!reason.isEmpty() && isConnected()) {
         const QString description = tunnel->property("description").toString();
         setStatus(description.isEmpty() ? reason : tr("Túnel «%1»: %2").arg(description, reason));

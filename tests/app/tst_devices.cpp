@@ -23,6 +23,11 @@ using DeviceScan::Volume;
 
 namespace {
 
+// Scans and stand-in programs are separate processes and threads: on a
+// loaded machine a chain of them (program, 300 ms rescan delay, volume
+// scan, lsblk) can take far longer than it does alone.
+constexpr int kScanWaitMs = 30000;
+
 QByteArray fixture(const QString& name)
 {
     QFile f(TestEnv::dataDir() + QLatin1Char('/') + name);
@@ -132,7 +137,8 @@ private:
     std::unique_ptr<PlacesSidebar> makeSidebar()
     {
         auto s = std::make_unique<PlacesSidebar>();
-        TestWait::until([&] { return s->deviceScanGeneration > 0 && !s->deviceScanBusy; });
+        if (!TestWait::until([&] { return s->deviceScanGeneration > 0 && !s->deviceScanBusy; }, kScanWaitMs))
+            QTest::qFail("the first device scan did not end", __FILE__, __LINE__);
         return s;
     }
 
@@ -172,7 +178,7 @@ private:
     }
 
     // Answers the next warning box; returns its title and text.
-    QStringList answerWarning(const std::function<void()>& action, int ms = 5000)
+    QStringList answerWarning(const std::function<void()>& action, int ms = kScanWaitMs)
     {
         QStringList seen;
         QTimer poll;
@@ -516,7 +522,7 @@ private Q_SLOTS:
         const QStringList entries = triggerInPopup(*s, row, QStringLiteral("Montar"));
         QCOMPARE(entries, QStringList{"Montar"});
         // Every finished mount ends in a device rescan, 300 ms later.
-        QVERIFY(TestWait::until([&] { return calls(QStringLiteral("lsblk")) > scans; }));
+        QVERIFY(TestWait::until([&] { return calls(QStringLiteral("lsblk")) > scans; }, kScanWaitMs));
         QCOMPARE(recordedArgs(program), expectedArgs);
         if (opened.isEmpty()) {
             QCOMPARE(selected.size(), 0);
@@ -635,7 +641,7 @@ private Q_SLOTS:
             QCOMPARE(texts(extra), (QStringList{"Desmontar", "Expulsar disco", "-", "Agregar a Accesos"}));
             actionNamed(extra, QStringLiteral("Expulsar disco"))->trigger();
         });
-        QVERIFY(TestWait::until([&] { return calls(QStringLiteral("lsblk")) > scans; }));
+        QVERIFY(TestWait::until([&] { return calls(QStringLiteral("lsblk")) > scans; }, kScanWaitMs));
         QCOMPARE(recordedArgs(QStringLiteral("eject")), QStringList{"/dev/sr0"});
     }
 
@@ -653,7 +659,7 @@ private Q_SLOTS:
         });
         // Neither lsblk nor the device programs exist: no message, no crash,
         // and the scan still ends.
-        QVERIFY(TestWait::until([&] { return s.deviceScanGeneration > 0 && !s.deviceScanBusy; }));
+        QVERIFY(TestWait::until([&] { return s.deviceScanGeneration > 0 && !s.deviceScanBusy; }, kScanWaitMs));
         QVERIFY(s.unmountedDevices.isEmpty());
     }
 
@@ -668,7 +674,8 @@ private Q_SLOTS:
             s->startDeviceScan();
         QCOMPARE(s->deviceScanGeneration, generation + 1);
         QVERIFY(s->deviceScanPending);
-        QVERIFY(TestWait::until([&] { return s->deviceScanGeneration == generation + 2 && !s->deviceScanBusy; }));
+        QVERIFY(TestWait::until([&] { return s->deviceScanGeneration == generation + 2 && !s->deviceScanBusy; },
+                                kScanWaitMs));
         QTest::qWait(500); // nothing further may follow
         QCOMPARE(s->deviceScanGeneration, generation + 2);
         QCOMPARE(calls(QStringLiteral("lsblk")), before + 2);

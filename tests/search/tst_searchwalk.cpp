@@ -7,11 +7,14 @@
 #include "testenv.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QThread>
 #include <QtTest>
 
+#include <sched.h>
 #include <sys/stat.h>
 
 using SearchTools::in;
@@ -227,11 +230,15 @@ private Q_SLOTS:
             qInfo("the walk took %lld ms: batch sizes only checked for their bound", took);
     }
 
-    // A hit in front of a long walk is handed over at the next poll after
-    // 100 ms, not at the end (the fifth poll). The poll at entry 64 is held
-    // until 110 ms have passed since the start, so the hit is due there (or
-    // at once when the machine was slow enough; or, with readers, at the
-    // next poll when the reader had not put it on its list yet).
+    // A hit in front of a long walk is handed over at the first poll after
+    // 100 ms, not at the end (the fifth poll). The walker is held at its
+    // second poll until 110 ms have passed since its first one (the batch
+    // interval began before that), so the hit is due there, or earlier when
+    // the machine was slow. With readers the hit is the one file of 301
+    // that holds the text; the walk runs on one processor, so one reader
+    // takes the candidates in walk order, and the hit (two checks: before
+    // the file, before its one block) is on its list once the reader has
+    // made its third check, on the next file.
     void earlyHitNotHeldToTheEnd_data()
     {
         QTest::addColumn<bool>("withReaders");
@@ -246,36 +253,63 @@ private Q_SLOTS:
         for (int i = 0; i < 300; ++i)
             tree.file(QStringLiteral("sub/other%1.dat").arg(i), "paja");
         Search::Options o = in(tree.root());
-        o.namePattern = QStringLiteral("hit");
         if (withReaders)
             o.content = QStringLiteral("aguja");
-        QElapsedTimer clock;
-        clock.start();
+        else
+            o.namePattern = QStringLiteral("hit");
+
+        cpu_set_t original;
+        CPU_ZERO(&original);
+        if (withReaders) {
+            QVERIFY(::sched_getaffinity(0, sizeof original, &original) == 0);
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+                if (CPU_ISSET(cpu, &original)) {
+                    CPU_SET(cpu, &one);
+                    break;
+                }
+            QVERIFY(::sched_setaffinity(0, sizeof one, &one) == 0);
+        }
+        auto restore = qScopeGuard([&] {
+            if (withReaders)
+                ::sched_setaffinity(0, sizeof original, &original);
+        });
+
+        QElapsedTimer sinceFirstPoll;
         int walkerPolls = 0;
         int pollsAtFirstBatch = -1;
         QThread* walker = QThread::currentThread();
         std::atomic<int> readerCalls{0};
+        QMutex readersLock;
+        QSet<QThread*> readers;
+        bool held = false;
         Search::run(
             o,
             [&] {
                 if (QThread::currentThread() != walker) {
+                    QMutexLocker lock(&readersLock);
+                    readers.insert(QThread::currentThread());
                     ++readerCalls;
                     return false;
                 }
-                ++walkerPolls;
-                if (walkerPolls == 2) {
-                    // The reader has had time to accept the file too.
-                    TestWait::until([&] { return clock.elapsed() >= 110 && (!withReaders || readerCalls >= 2); }, 10000);
-                }
+                if (++walkerPolls == 1)
+                    sinceFirstPoll.start();
+                if (walkerPolls == 2)
+                    held = TestWait::until(
+                        [&] { return sinceFirstPoll.elapsed() >= 110 && (!withReaders || readerCalls >= 3); },
+                        30000);
                 return false;
             },
             [&](const QList<Search::Hit>& batch) {
                 if (pollsAtFirstBatch < 0 && !batch.isEmpty())
                     pollsAtFirstBatch = walkerPolls;
             });
+        QVERIFY(held);
         QCOMPARE(walkerPolls, 5);
-        QVERIFY2(pollsAtFirstBatch >= 1 && pollsAtFirstBatch <= (withReaders ? 3 : 2),
-                 qPrintable(QString::number(pollsAtFirstBatch)));
+        if (withReaders)
+            QCOMPARE(readers.size(), 1);
+        QVERIFY2(pollsAtFirstBatch >= 1 && pollsAtFirstBatch <= 2, qPrintable(QString::number(pollsAtFirstBatch)));
     }
 
     void unreadableFoldersAreCounted()

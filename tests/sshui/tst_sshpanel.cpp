@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -407,8 +410,9 @@ private Q_SLOTS:
         answerer.answer = yesToHostKeys;
     }
 
-    // After the connection drops, "Reconectar" lists the shown folder again
-    // and starts a shell in the shown terminal.
+    // After the connection drops, "Reconectar" lists the shown folder again,
+    // brings back the running tunnel and starts a shell in the shown
+    // terminal.
     void reconnectAfterDrop()
     {
         auto relay = std::make_unique<TcpRelay>(server.sshd.port());
@@ -416,10 +420,12 @@ private Q_SLOTS:
         SshServerProfile p = profileFor(relay->port());
         SshTunnelProfile t;
         t.description = QStringLiteral("web");
-        t.autoStart = false;
+        t.targetPort = 80;
         p.tunnels.append(t);
         auto panel = makePanel(p);
         QVERIFY(openPanel(*panel, home));
+        SshTunnel* tunnel = panel->tunnels.first();
+        QVERIFY(TestWait::until([&] { return tunnel->isListening(); }, 20000));
         const QString x = home + QStringLiteral("/x");
         panel->navigateTo(x);
         QVERIFY(waitListed(*panel, x));
@@ -435,7 +441,8 @@ private Q_SLOTS:
         panel->connectToServer();
         QVERIFY(waitListed(*panel, x));
         QCOMPARE(panel->sshSession->state(), SshSession::Open);
-        // The shown terminal gets a shell again.
+        // The tunnel that ran comes back, and the shown terminal gets a shell.
+        QVERIFY(TestWait::until([&] { return tunnel->isListening(); }, 20000));
         QVERIFY(TestWait::until([&] { return panel->shell->isStarted(); }, 20000));
     }
 
@@ -600,6 +607,108 @@ private Q_SLOTS:
         QVERIFY2(TestWait::until([&] {
             return screenText(*panel).contains(QLatin1Char('\n') + folder);
         }, 20000), qPrintable(screenText(*panel)));
+    }
+
+    // A listening tunnel reads with its bound port and its connection
+    // count in the menu; the status window follows its counters; unchecking
+    // it stops it without touching the status text.
+    void tunnelMenuLive()
+    {
+        SshServerProfile p = profileFor(server.sshd.port());
+        SshTunnelProfile web;
+        web.description = QStringLiteral("web");
+        web.targetHost = QStringLiteral("intranet");
+        web.targetPort = 80;
+        p.tunnels.append(web);
+        SshTunnelProfile ssh;
+        ssh.description = QStringLiteral("ssh");
+        ssh.targetPort = server.sshd.port();
+        ssh.autoStart = false;
+        p.tunnels.append(ssh);
+        auto panel = makePanel(p);
+        QVERIFY(openPanel(*panel, home));
+        SshTunnel* first = panel->tunnels.at(0);
+        QVERIFY(TestWait::until([&] { return first->isListening(); }, 20000));
+        QVERIFY(!panel->tunnels.at(1)->isListening());
+        QCOMPARE(panel->tunnelMenu->actions().at(0)->text(),
+                 QStringLiteral("web — Local 127.0.0.1:%1 → intranet:80  (abierto, 0 conexión(es))")
+                     .arg(first->boundPort()));
+        QVERIFY(panel->tunnelMenu->actions().at(0)->isChecked());
+
+        // Started from the menu; a connection through it shows in the window.
+        panel->tunnelMenu->actions().at(1)->setChecked(true);
+        SshTunnel* second = panel->tunnels.at(1);
+        QVERIFY(TestWait::until([&] { return second->isListening(); }, 20000));
+        panel->showTunnelStatus();
+        QTableWidget* table = nullptr;
+        QVERIFY(TestWait::until([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!table && w->isVisible())
+                    table = w->findChild<QTableWidget*>(QStringLiteral("tunnelStatus"));
+            return table != nullptr;
+        }));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("Abierto"));
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, second->boundPort());
+        QVERIFY(client.waitForConnected(10000));
+        QVERIFY(TestWait::until([&] { return table->item(1, 2)->text() == QLatin1String("1"); }, 20000));
+        QVERIFY(TestWait::until([&] {
+            return panel->tunnelMenu->actions().at(1)->text().endsWith(QStringLiteral("(abierto, 1 conexión(es))"));
+        }, 20000));
+
+        const QString status = panel->statusLabel->text();
+        panel->tunnelMenu->actions().at(0)->setChecked(false);
+        QVERIFY(TestWait::until([&] { return !first->isListening(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(panel->statusLabel->text(), status);
+        QVERIFY(!panel->tunnelMenu->actions().at(0)->isChecked());
+        table->window()->close();
+    }
+
+    // A tunnel that cannot listen says so in the status with its name.
+    void tunnelFailure()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost));
+        SshServerProfile p = profileFor(server.sshd.port());
+        SshTunnelProfile t;
+        t.description = QStringLiteral("x");
+        t.listenPort = taken.serverPort();
+        t.targetPort = 80;
+        p.tunnels.append(t);
+        auto panel = makePanel(p);
+        QStringList statuses;
+        connect(panel.get(), &SshPanel::statusChanged, this, [&](const QString& text) { statuses << text; });
+        QVERIFY(openPanel(*panel, home));
+        QVERIFY(TestWait::until([&] {
+            return !statuses.filter(QRegularExpression(QStringLiteral("^Túnel «x»: .+"))).isEmpty();
+        }, 20000));
+        QVERIFY(panel->tunnelMenu->actions().at(0)->text().endsWith(QStringLiteral("  (no se pudo abrir)")));
+        QVERIFY(!panel->tunnelMenu->actions().at(0)->toolTip().isEmpty());
+    }
+
+    // Through an intermediate server: its host-key question carries its
+    // own name, and the route shows in the status.
+    void throughJumpServer()
+    {
+        SshTest::Server hop;
+        QVERIFY(hop.sshd.authorize(server.clientDir + QStringLiteral("/id_ed25519.pub")));
+        QVERIFY(hop.sshd.start());
+        SshServerStore* store = SshServerStore::instance();
+        SshServerProfile b = profileFor(hop.sshd.port());
+        b.name = QStringLiteral("B");
+        const QString bId = store->save(b);
+        SshServerProfile a = profileFor(server.sshd.port());
+        a.jumpId = bId;
+        QFile::remove(server.clientDir + QStringLiteral("/known_hosts"));
+        answerer.seen.clear();
+        auto panel = makePanel(a);
+        QVERIFY(openPanel(*panel, home));
+        QCOMPARE(panel->routeText, QStringLiteral(" vía B"));
+        QVERIFY(answerer.seen.filter(QStringLiteral("Servidor SSH desconocido: B|")).size() == 1);
+        QVERIFY(answerer.seen.filter(QStringLiteral("Servidor SSH desconocido: prueba|")).size() == 1);
+        store->remove(bId);
     }
 
     void shellQuote_data()
