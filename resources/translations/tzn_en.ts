@@ -4896,6 +4896,185 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
 </context>
 <context>
+    <name>SshTunnelDialog</name>
+    <message>
+        <source>Túnel SSH</source>
+        <translation>SSH tunnel</translation>
+    </message>
+    <message>
+        <source>Local: un puerto de esta computadora llega a un servicio del servidor</source>
+        <translation>Local: a port of this computer reaches a service of the server</translation>
+    </message>
+    <message>
+        <source>Remoto: un puerto del servidor llega a un servicio de esta computadora</source>
+        <translation>Remote: a port of the server reaches a service of this computer</translation>
+    </message>
+    <message>
+        <source>Dinámico: un proxy SOCKS que sale a internet desde el servidor</source>
+        <translation>Dynamic: a SOCKS proxy that goes out to the internet from the server</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Ej.: MariaDB del servidor</source>
+        <translation>E.g.: the server’s MariaDB</translation>
+    </message>
+    <message>
+        <source>Descripción:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>127.0.0.1: sólo esta misma computadora (lo más seguro). 0.0.0.0: cualquiera que llegue a ella por la red.</source>
+        <translation>127.0.0.1: this computer only (the safest). 0.0.0.0: anyone who reaches it over the network.</translation>
+    </message>
+    <message>
+        <source>el que esté libre</source>
+        <translation>any free one</translation>
+    </message>
+    <message>
+        <source>puerto</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Abrirlo al conectar</source>
+        <translation>Open it on connecting</translation>
+    </message>
+    <message>
+        <source>Más conexiones a la vez se rechazan.</source>
+        <translation>More connections at once are refused.</translation>
+    </message>
+    <message>
+        <source>Conexiones a la vez, como mucho:</source>
+        <translation>Connections at once, at most:</translation>
+    </message>
+    <message>
+        <source>Ej.: 192.168.1.0/24, 10.0.0.7 — vacío: cualquiera</source>
+        <translation>E.g.: 192.168.1.0/24, 10.0.0.7 — empty: anyone</translation>
+    </message>
+    <message>
+        <source>Cuando el túnel escucha en la red, sólo estas direcciones o redes pueden usarlo. Esta misma computadora siempre puede.</source>
+        <translation>When the tunnel listens on the network, only these addresses or networks may use it. This computer always may.</translation>
+    </message>
+    <message>
+        <source>Permitir sólo desde:</source>
+        <translation>Allow only from:</translation>
+    </message>
+    <message>
+        <source>Vacío: sin usuario ni contraseña</source>
+        <translation>Empty: no user and no password</translation>
+    </message>
+    <message>
+        <source>Usuario del proxy:</source>
+        <translation>Proxy user:</translation>
+    </message>
+    <message>
+        <source>Generar</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Una contraseña al azar, larga</source>
+        <translation>A long random password</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Contraseña del proxy:</source>
+        <translation>Proxy password:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Guardada (cifrada)</source>
+        <translation>Saved (encrypted)</translation>
+    </message>
+    <message>
+        <source>Por ejemplo, para la base de datos que el servidor sólo escucha en sí mismo: escuchar en 127.0.0.1 puerto 3306, destino 127.0.0.1 puerto 3306. Después, los programas de esta computadora usan localhost:3306.</source>
+        <translation>For example, for the database the server only listens to on itself: listen on 127.0.0.1 port 3306, target 127.0.0.1 port 3306. Then the programs of this computer use localhost:3306.</translation>
+    </message>
+    <message>
+        <source>Escuchar en esta computadora:</source>
+        <translation>Listen on this computer:</translation>
+    </message>
+    <message>
+        <source>Destino, visto desde el servidor:</source>
+        <translation>Target, as the server sees it:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo, para mostrarle al servidor un programa que corre acá: el servidor escucha en 127.0.0.1 puerto 8080 y cada conexión llega a localhost:3000 de esta computadora.</source>
+        <translation>For example, to show the server a program that runs here: the server listens on 127.0.0.1 port 8080 and each connection reaches localhost:3000 of this computer.</translation>
+    </message>
+    <message>
+        <source>Escuchar en el servidor:</source>
+        <translation>Listen on the server:</translation>
+    </message>
+    <message>
+        <source>Destino, visto desde esta computadora:</source>
+        <translation>Target, as this computer sees it:</translation>
+    </message>
+    <message>
+        <source>Configure el navegador u otro programa con el proxy SOCKS 5 de esta computadora (127.0.0.1 y el puerto de acá): sus conexiones salen a internet desde el servidor, cifradas hasta él.</source>
+        <translation>Set up the browser or another program with the SOCKS 5 proxy of this computer (127.0.0.1 and the port here): its connections go out to the internet from the server, encrypted up to it.</translation>
+    </message>
+    <message>
+        <source>Proxy en esta computadora:</source>
+        <translation>Proxy on this computer:</translation>
+    </message>
+    <message>
+        <source>Atención: si el servidor lo permite (GatewayPorts), el puerto queda abierto a su red o a internet, y cualquiera llega por él a %1:%2 de esta computadora.</source>
+        <translation>Warning: if the server allows it (GatewayPorts), the port is open to its network or to the internet, and anyone reaches %1:%2 of this computer through it.</translation>
+    </message>
+    <message>
+        <source>El proxy escucha en la red: la contraseña del proxy viaja sin cifrar dentro de su red local.</source>
+        <translation>The proxy listens on the network: the proxy password travels unencrypted within your local network.</translation>
+    </message>
+    <message>
+        <source>Atención: el proxy escucha en la red sin contraseña; sólo lo limita la lista de direcciones.</source>
+        <translation>Warning: the proxy listens on the network without a password; only the address list limits it.</translation>
+    </message>
+    <message>
+        <source>Peligro: un proxy abierto a la red y sin contraseña deja que cualquiera navegue como si fuera el servidor. Póngale usuario y contraseña, limite quién puede, o escuche en 127.0.0.1.</source>
+        <translation>Danger: a proxy open to the network and without a password lets anyone browse as if they were the server. Give it a user and password, limit who may use it, or listen on 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>Atención: escucha en la red y cualquiera que llegue a esta computadora puede usar el túnel para entrar a %1:%2 del servidor. Limite quién puede, o escuche en 127.0.0.1.</source>
+        <translation>Warning: it listens on the network and anyone who reaches this computer can use the tunnel to get into %1:%2 of the server. Limit who may use it, or listen on 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>Falta el destino.</source>
+        <translation>The target is missing.</translation>
+    </message>
+    <message>
+        <source>Falta el puerto de destino.</source>
+        <translation>The target port is missing.</translation>
+    </message>
+    <message>
+        <source>Un túnel local necesita un puerto fijo en esta computadora, para que los programas sepan dónde está.</source>
+        <translation>A local tunnel needs a fixed port on this computer, so that programs know where it is.</translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation>The list of allowed addresses cannot be understood: %1</translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña.</source>
+        <translation>The proxy has a user but no password.</translation>
+    </message>
+    <message>
+        <source>Tiene que admitir al menos una conexión.</source>
+        <translation>It must admit at least one connection.</translation>
+    </message>
+</context>
+<context>
     <name>TerminalWidget</name>
     <message>
         <source>Copiar</source>

@@ -4829,6 +4829,185 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
 </context>
 <context>
+    <name>SshTunnelDialog</name>
+    <message>
+        <source>Túnel SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local: un puerto de esta computadora llega a un servicio del servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remoto: un puerto del servidor llega a un servicio de esta computadora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dinámico: un proxy SOCKS que sale a internet desde el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ej.: MariaDB del servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>127.0.0.1: sólo esta misma computadora (lo más seguro). 0.0.0.0: cualquiera que llegue a ella por la red.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el que esté libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>puerto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrirlo al conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Más conexiones a la vez se rechazan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexiones a la vez, como mucho:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ej.: 192.168.1.0/24, 10.0.0.7 — vacío: cualquiera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuando el túnel escucha en la red, sólo estas direcciones o redes pueden usarlo. Esta misma computadora siempre puede.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permitir sólo desde:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacío: sin usuario ni contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuario del proxy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una contraseña al azar, larga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña del proxy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardada (cifrada)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por ejemplo, para la base de datos que el servidor sólo escucha en sí mismo: escuchar en 127.0.0.1 puerto 3306, destino 127.0.0.1 puerto 3306. Después, los programas de esta computadora usan localhost:3306.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escuchar en esta computadora:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino, visto desde el servidor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por ejemplo, para mostrarle al servidor un programa que corre acá: el servidor escucha en 127.0.0.1 puerto 8080 y cada conexión llega a localhost:3000 de esta computadora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escuchar en el servidor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino, visto desde esta computadora:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure el navegador u otro programa con el proxy SOCKS 5 de esta computadora (127.0.0.1 y el puerto de acá): sus conexiones salen a internet desde el servidor, cifradas hasta él.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy en esta computadora:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atención: si el servidor lo permite (GatewayPorts), el puerto queda abierto a su red o a internet, y cualquiera llega por él a %1:%2 de esta computadora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proxy escucha en la red: la contraseña del proxy viaja sin cifrar dentro de su red local.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atención: el proxy escucha en la red sin contraseña; sólo lo limita la lista de direcciones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peligro: un proxy abierto a la red y sin contraseña deja que cualquiera navegue como si fuera el servidor. Póngale usuario y contraseña, limite quién puede, o escuche en 127.0.0.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atención: escucha en la red y cualquiera que llegue a esta computadora puede usar el túnel para entrar a %1:%2 del servidor. Limite quién puede, o escuche en 127.0.0.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falta el destino.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falta el puerto de destino.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un túnel local necesita un puerto fijo en esta computadora, para que los programas sepan dónde está.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiene que admitir al menos una conexión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TerminalWidget</name>
     <message>
         <source>Copiar</source>
