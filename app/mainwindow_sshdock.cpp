@@ -264,3 +264,11 @@ bool MainWindow::openSshUrl(const QUrl& url)
     openSshServer(profile);
     return true;
 }
+
+void MainWindow::onSshServers()
+{
+    SshServerDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    openSshServer(dialog.profile());
+}

@@ -1,6 +1,7 @@
 // SshPanel: construction, the connection and its questions, the
 // connection-events page, the chain of intermediate servers and teardown.
 #include "sshui/sshpanel.h"
+#include "sshui/sshserverdialog.h"
 
 
 #include "fs/remotechain.h"
@@ -398,8 +399,5 @@ void SshPanel::retranslate()
 // is never sent as a password.
 bool SshPanel::unlockSecrets(SshServerProfile& hop)
 {
-    if (hop.passwordEnc.isEmpty() && hop.passphraseEnc.isEmpty())
-        return true;
-    setStatus(tr("Las contraseñas guardadas de %1 aún no se pueden descifrar.").arg(hop.displayName()));
-    return false;
+    return SshServerDialog::unlockSecrets(hop, this);
 }
