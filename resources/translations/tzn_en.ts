@@ -2699,10 +2699,6 @@ Quit when they finish?</translation>
         <translation>Open in a separate window</translation>
     </message>
     <message>
-        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
-        <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
-    </message>
-    <message>
         <source>¿Conectar con %1 por SSH?</source>
         <translation>Connect to %1 over SSH?</translation>
     </message>
@@ -4399,10 +4395,6 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <translation>Path on the server</translation>
     </message>
     <message>
-        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
-        <translation>The saved passwords of %1 cannot be decrypted yet.</translation>
-    </message>
-    <message>
         <source>Nombre</source>
         <translation>Name</translation>
     </message>
@@ -4594,6 +4586,278 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     <message>
         <source>No se pudo descifrar la contraseña del proxy «%1». Escríbala de nuevo.</source>
         <translation>The proxy password of “%1” could not be decrypted. Please type it again.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ej.: Mi VPS</source>
+        <translation>E.g. My VPS</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ej.: servidor.example.com o 192.0.2.10</source>
+        <translation>E.g. server.example.com or 192.0.2.10</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Ej.: root</source>
+        <translation>E.g. root</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>La carpeta que se muestra al entrar; ~ es la carpeta personal en el servidor.</source>
+        <translation>The folder shown after logging in; ~ is the home folder on the server.</translation>
+    </message>
+    <message>
+        <source>Carpeta inicial:</source>
+        <translation>Start folder:</translation>
+    </message>
+    <message>
+        <source>Entrar primero a otro servidor guardado y llegar a éste a través de él (como ssh -J), por ejemplo cuando éste no se ve desde internet. La clave de éste se verifica igual que en una conexión directa.</source>
+        <translation>Log in to another saved server first and reach this one through it (like ssh -J), for example when this one cannot be seen from the internet. This server's key is checked just as in a direct connection.</translation>
+    </message>
+    <message>
+        <source>Pasar por:</source>
+        <translation>Go through:</translation>
+    </message>
+    <message>
+        <source>Abrir la terminal al conectar</source>
+        <translation>Open the terminal when connecting</translation>
+    </message>
+    <message>
+        <source>Conexión</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Automática: agente SSH y claves de ~/.ssh</source>
+        <translation>Automatic: SSH agent and keys in ~/.ssh</translation>
+    </message>
+    <message>
+        <source>Clave elegida</source>
+        <translation>Chosen key</translation>
+    </message>
+    <message>
+        <source>Contraseña</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Forma de entrar:</source>
+        <translation>Log in with:</translation>
+    </message>
+    <message>
+        <source>Ej.: ~/.ssh/mi_clave</source>
+        <translation>E.g. ~/.ssh/my_key</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la clave privada</source>
+        <translation>Choose the private key file</translation>
+    </message>
+    <message>
+        <source>Archivo de clave:</source>
+        <translation>Key file:</translation>
+    </message>
+    <message>
+        <source>Frase de paso:</source>
+        <translation>Passphrase:</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Guardar la contraseña y la frase de paso, cifradas con la contraseña maestra</source>
+        <translation>Save the password and the passphrase, encrypted with the master password</translation>
+    </message>
+    <message>
+        <source>Autenticación</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Túneles que viajan cifrados por la conexión SSH: locales (un puerto de esta computadora llega a un servicio del servidor), remotos (al revés) y dinámicos (un proxy SOCKS que sale a internet desde el servidor).</source>
+        <translation>Tunnels that travel encrypted through the SSH connection: local (a port of this computer reaches a service of the server), remote (the other way round) and dynamic (a SOCKS proxy that goes out to the internet from the server).</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Escucha en</source>
+        <translation>Listens on</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Al conectar</source>
+        <translation>On connect</translation>
+    </message>
+    <message>
+        <source>Agregar túnel…</source>
+        <translation>Add tunnel…</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Quitar túnel</source>
+        <translation>Remove tunnel</translation>
+    </message>
+    <message>
+        <source>Túneles</source>
+        <translation>Tunnels</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Guardada (cifrada)</source>
+        <translation>Saved (encrypted)</translation>
+    </message>
+    <message>
+        <source>Si hace falta, se pide al conectar</source>
+        <translation>Asked when connecting, if needed</translation>
+    </message>
+    <message>
+        <source>Se prueban el agente SSH y las claves id_ed25519, id_ecdsa e id_rsa de ~/.ssh; si alguna está protegida, se pide su frase de paso. La contraseña es opcional, por si el servidor la acepta.</source>
+        <translation>The SSH agent and the keys id_ed25519, id_ecdsa and id_rsa in ~/.ssh are tried; if one is protected, its passphrase is asked for. The password is optional, in case the server accepts it.</translation>
+    </message>
+    <message>
+        <source>La clave privada con la que entrar, de cualquier nombre. Si está protegida y la frase de paso no está guardada, se pide al conectar.</source>
+        <translation>The private key to log in with, of any name. If it is protected and the passphrase is not saved, it is asked for when connecting.</translation>
+    </message>
+    <message>
+        <source>Muchos servidores no aceptan contraseña (por ejemplo, root sólo con clave).</source>
+        <translation>Many servers do not accept passwords (for example, root only with a key).</translation>
+    </message>
+    <message>
+        <source>Elegir la clave privada</source>
+        <translation>Choose the private key</translation>
+    </message>
+    <message>
+        <source>(nada: conexión directa)</source>
+        <translation>(none: direct connection)</translation>
+    </message>
+    <message>
+        <source>(un servidor que ya no existe)</source>
+        <translation>(a server that no longer exists)</translation>
+    </message>
+    <message>
+        <source>Remoto</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>Proxy SOCKS</source>
+        <translation>SOCKS proxy</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>libre</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>(lo que pida cada programa)</source>
+        <translation>(whatever each program asks for)</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin guardar en «%1».</source>
+        <translation>There are unsaved changes in “%1”.</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Falta el servidor.</source>
+        <translation>The server is missing.</translation>
+    </message>
+    <message>
+        <source>Falta el usuario.</source>
+        <translation>The user is missing.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo de la clave: %1</source>
+        <translation>The key file cannot be found: %1</translation>
+    </message>
+    <message>
+        <source>Túnel %1: %2</source>
+        <translation>Tunnel %1: %2</translation>
+    </message>
+    <message>
+        <source>Dos túneles escuchan en el mismo puerto, %1.</source>
+        <translation>Two tunnels listen on the same port, %1.</translation>
+    </message>
+    <message>
+        <source>Servidor «%1» guardado.</source>
+        <translation>Server “%1” saved.</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copy)</translation>
+    </message>
+    <message>
+        <source>¿Eliminar el servidor «%1»?</source>
+        <translation>Delete the server “%1”?</translation>
+    </message>
+    <message>
+        <source>No se pudo descifrar la contraseña guardada. Escríbala de nuevo.</source>
+        <translation>The saved password could not be decrypted. Please type it again.</translation>
+    </message>
+    <message>
+        <source>No se pudo descifrar la frase de paso guardada. Escríbala de nuevo.</source>
+        <translation>The saved passphrase could not be decrypted. Please type it again.</translation>
     </message>
 </context>
 <context>

@@ -2676,10 +2676,6 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>¿Conectar con %1 por SSH?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4334,10 +4330,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Las contraseñas guardadas de %1 aún no se pueden descifrar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nombre</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4528,6 +4520,278 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>No se pudo descifrar la contraseña del proxy «%1». Escríbala de nuevo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ej.: Mi VPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ej.: servidor.example.com o 192.0.2.10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ej.: root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La carpeta que se muestra al entrar; ~ es la carpeta personal en el servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carpeta inicial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrar primero a otro servidor guardado y llegar a éste a través de él (como ssh -J), por ejemplo cuando éste no se ve desde internet. La clave de éste se verifica igual que en una conexión directa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasar por:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir la terminal al conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automática: agente SSH y claves de ~/.ssh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clave elegida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forma de entrar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ej.: ~/.ssh/mi_clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la clave privada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivo de clave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase de paso:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar la contraseña y la frase de paso, cifradas con la contraseña maestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túneles que viajan cifrados por la conexión SSH: locales (un puerto de esta computadora llega a un servicio del servidor), remotos (al revés) y dinámicos (un proxy SOCKS que sale a internet desde el servidor).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escucha en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregar túnel…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitar túnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túneles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardada (cifrada)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si hace falta, se pide al conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se prueban el agente SSH y las claves id_ed25519, id_ecdsa e id_rsa de ~/.ssh; si alguna está protegida, se pide su frase de paso. La contraseña es opcional, por si el servidor la acepta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La clave privada con la que entrar, de cualquier nombre. Si está protegida y la frase de paso no está guardada, se pide al conectar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muchos servidores no aceptan contraseña (por ejemplo, root sólo con clave).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir la clave privada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(nada: conexión directa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(un servidor que ya no existe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remoto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy SOCKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(lo que pida cada programa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hay cambios sin guardar en «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falta el servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falta el usuario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo de la clave: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Túnel %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dos túneles escuchan en el mismo puerto, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor «%1» guardado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Eliminar el servidor «%1»?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo descifrar la contraseña guardada. Escríbala de nuevo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo descifrar la frase de paso guardada. Escríbala de nuevo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

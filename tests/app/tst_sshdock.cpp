@@ -6,6 +6,7 @@
 
 #include "ssh/sshserverstore.h"
 #include "sshui/sshpanel.h"
+#include "sshui/sshserverdialog.h"
 
 #include "temptree.h"
 #include "testenv.h"
@@ -177,6 +178,42 @@ private Q_SLOTS:
         win->onPlaceSelected(QStringLiteral("ssh://") + a.id);
         QCOMPARE(tabPanels().size(), 1);
         QCOMPARE(tabPanels().first()->profileId(), a.id);
+    }
+
+    // "Servidores SSH…" opens the servers dialog on the first saved server;
+    // "Conectar" opens it in the dock, "Cerrar" opens nothing.
+    void serversDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("conectar") << QStringLiteral("Conectar") << 1;
+        QTest::newRow("cerrar") << QStringLiteral("Cerrar") << 0;
+    }
+
+    void serversDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, tabs);
+        SshServerProfile a = server(QStringLiteral("A"));
+        a.id = SshServerStore::instance()->save(a);
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<SshServerDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen = true;
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                if (b->text().remove(QLatin1Char('&')) == button) {
+                    b->click();
+                    return;
+                }
+            }
+            dialog->reject();
+        });
+        win->m_sshServersAction->trigger();
+        QVERIFY(seen);
+        QCOMPARE(tabPanels().size(), tabs);
+        if (tabs)
+            QCOMPARE(tabPanels().first()->profileId(), a.id);
     }
 
     void address_data()
