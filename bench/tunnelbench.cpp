@@ -188,11 +188,11 @@ int main(int argc, char** argv)
     SshSession session;
     session.sshDir = clientDir;
     QObject::connect(&session, &SshSession::hostKeyConfirmationNeeded, &session, [&] { session.acceptHostKey(); });
-    SshTunnel::Spec spec;
-    spec.listenHost = QStringLiteral("127.0.0.1");
-    spec.targetHost = QStringLiteral("127.0.0.1");
-    spec.targetPort = target.port();
-    SshTunnel tunnel(&session, spec);
+    SshTunnel::Settings settings;
+    settings.listenHost = QStringLiteral("127.0.0.1");
+    settings.targetHost = QStringLiteral("127.0.0.1");
+    settings.targetPort = target.port();
+    SshTunnel tunnel(&session, settings);
     quint16 ourPort = 0;
     {
         QEventLoop loop;

@@ -164,14 +164,14 @@ void SshSession::setUpJumpRoute(quint64 generation)
     for (const QMetaObject::Connection& c : std::as_const(m_jumpConnections))
         disconnect(c);
     m_jumpConnections.clear();
-    SshTunnel::Spec spec;
-    spec.kind = SshTunnel::Local;
-    spec.listenHost = QStringLiteral("127.0.0.1");
-    spec.listenPort = 0;
-    spec.targetHost = m_host;
-    spec.targetPort = m_port;
-    spec.maxConnections = 1;
-    m_jumpTunnel = new SshTunnel(jump.data(), spec, this);
+    SshTunnel::Settings settings;
+    settings.kind = SshTunnel::Local;
+    settings.listenHost = QStringLiteral("127.0.0.1");
+    settings.listenPort = 0;
+    settings.targetHost = m_host;
+    settings.targetPort = m_port;
+    settings.maxConnections = 1;
+    m_jumpTunnel = new SshTunnel(jump.data(), settings, this);
     connect(m_jumpTunnel, &SshTunnel::listening, this, [this, generation](quint16 port) {
         if (generation == m_generation && m_state == Connecting)
             connectTo(generation, QStringLiteral("127.0.0.1"), port);

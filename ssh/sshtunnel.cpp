@@ -32,10 +32,10 @@ void TunnelLink::connectionsChanged()
     post([](SshTunnel* t) { t->onConnectionsChanged(); });
 }
 
-SshTunnel::SshTunnel(SshSession* session, const SshTunnel::Spec& spec, QObject* parent)
+SshTunnel::SshTunnel(SshSession* session, const SshTunnel::Settings& settings, QObject* parent)
     : QObject(parent)
     , m_session(session)
-    , m_spec(spec)
+    , m_settings(settings)
     , m_stats(std::make_shared<Stats>())
     , m_link(std::make_shared<TunnelLink>())
 {
@@ -71,10 +71,10 @@ void SshTunnel::setSocksTimeLimitMs(int ms)
     g_socksTimeLimitMs.store(ms);
 }
 
-bool SshTunnel::isOpenProxy(const Spec& spec)
+bool SshTunnel::isOpenProxy(const Settings& settings)
 {
-    return spec.kind == Dynamic && !isLoopback(spec.listenHost) && spec.socksUser.isEmpty()
-        && spec.allowedClients.trimmed().isEmpty();
+    return settings.kind == Dynamic && !isLoopback(settings.listenHost) && settings.socksUser.isEmpty()
+        && settings.allowedClients.trimmed().isEmpty();
 }
 
 void SshTunnel::start()
@@ -82,19 +82,19 @@ void SshTunnel::start()
     m_wanted = true;
     if (m_listener)
         return;
-    if (isOpenProxy(m_spec) && m_session && m_session->log) {
+    if (isOpenProxy(m_settings) && m_session && m_session->log) {
         m_session->log->add(ConnectionLog::Warning,
                             tr("El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de "
                                "clientes, cualquiera que llegue a ese puerto sale por el servidor")
-                                .arg(m_spec.listenHost)
-                                .arg(m_spec.listenPort));
+                                .arg(m_settings.listenHost)
+                                .arg(m_settings.listenPort));
     }
     submitListener();
 }
 
 bool SshTunnel::startIfAuto()
 {
-    if (!property("autoStart").toBool() || isOpenProxy(m_spec))
+    if (!property("autoStart").toBool() || isOpenProxy(m_settings))
         return false;
     start();
     return true;
@@ -105,12 +105,12 @@ void SshTunnel::submitListener()
     if (!m_session)
         return;
     ++m_generation;
-    if (m_spec.kind == Remote) {
-        m_listener = std::make_shared<RemoteListenTask>(m_link, m_stats, m_generation, m_spec);
+    if (m_settings.kind == Remote) {
+        m_listener = std::make_shared<RemoteListenTask>(m_link, m_stats, m_generation, m_settings);
     } else {
         QList<std::pair<QHostAddress, int>> allowed;
-        parseClients(m_spec.allowedClients, &allowed);
-        m_listener = std::make_shared<TunnelListenTask>(m_link, m_stats, m_generation, m_spec, allowed);
+        parseClients(m_settings.allowedClients, &allowed);
+        m_listener = std::make_shared<TunnelListenTask>(m_link, m_stats, m_generation, m_settings, allowed);
     }
     m_session->submit(m_listener);
 }

@@ -56,7 +56,7 @@ class SshTunnel : public QObject {
 public:
     enum Kind { Local = 0, Remote = 1, Dynamic = 2 };
 
-    struct Spec {
+    struct Settings {
         int kind = Local;
         // Local and dynamic: "" or "localhost" = 127.0.0.1, "*" = every
         // interface, else an address. Remote: the address the server binds.
@@ -83,10 +83,10 @@ public:
         std::atomic<qint64> bytesReceived{0}; // out of the SSH channel
     };
 
-    SshTunnel(SshSession* session, const SshTunnel::Spec& spec, QObject* parent = nullptr);
+    SshTunnel(SshSession* session, const SshTunnel::Settings& settings, QObject* parent = nullptr);
     ~SshTunnel() override;
 
-    const Spec& spec() const { return m_spec; }
+    const Settings& settings() const { return m_settings; }
     const std::shared_ptr<Stats>& stats() const { return m_stats; }
     bool isListening() const { return m_listening; }
     quint16 boundPort() const { return m_boundPort; }
@@ -110,7 +110,7 @@ public:
     static bool parseClients(const QString& text, QList<std::pair<QHostAddress, int>>* out);
     // A dynamic tunnel that listens beyond loopback with neither a SOCKS
     // user nor an allow-list: anyone who reaches the port may use it.
-    static bool isOpenProxy(const Spec& spec);
+    static bool isOpenProxy(const Settings& settings);
 
     // How long a SOCKS client has for its handshake (30 s); tests shorten it.
     static int socksTimeLimitMs();
@@ -133,7 +133,7 @@ private:
     void submitListener();
 
     QPointer<SshSession> m_session;
-    Spec m_spec;
+    Settings m_settings;
     std::shared_ptr<Stats> m_stats;
     std::shared_ptr<TunnelLink> m_link;
     std::shared_ptr<SshTask> m_listener;

@@ -64,12 +64,12 @@ void disposeOwned(QObject* object)
 
 TunnelListenTask::TunnelListenTask(std::shared_ptr<TunnelLink> link,
                                    std::shared_ptr<SshTunnel::Stats> stats, quint64 generation,
-                                   const SshTunnel::Spec& spec,
+                                   const SshTunnel::Settings& settings,
                                    const QList<std::pair<QHostAddress, int>>& allowed)
     : m_link(std::move(link))
     , m_stats(std::move(stats))
     , m_generation(generation)
-    , m_spec(spec)
+    , m_settings(settings)
     , m_allowed(allowed)
 {
 }
@@ -101,8 +101,8 @@ int TunnelListenTask::step(SshConnection& connection)
 
     m_server = new QTcpServer;
     m_server->setProxy(QNetworkProxy::NoProxy);
-    const QHostAddress address = listenAddress(m_spec.listenHost);
-    if (!address.isNull() && m_server->listen(address, m_spec.listenPort)) {
+    const QHostAddress address = listenAddress(m_settings.listenHost);
+    if (!address.isNull() && m_server->listen(address, m_settings.listenPort)) {
         SshConnection* c = &connection;
         QObject::connect(m_server, &QTcpServer::newConnection, c, [this, c] {
             while (m_server) {
@@ -119,8 +119,8 @@ int TunnelListenTask::step(SshConnection& connection)
     }
     const QString reason = address.isNull() ? SshTunnel::tr("dirección inválida") : m_server->errorString();
     const QString message = SshTunnel::tr("No se pudo escuchar en %1:%2: %3")
-                                .arg(m_spec.listenHost)
-                                .arg(m_spec.listenPort)
+                                .arg(m_settings.listenHost)
+                                .arg(m_settings.listenPort)
                                 .arg(reason);
     closeServer();
     m_failed = true;
@@ -135,20 +135,20 @@ void TunnelListenTask::accept(QTcpSocket* socket, SshConnection& connection)
     bool admitted = peer.isLoopback() || m_allowed.isEmpty();
     for (int i = 0; !admitted && i < m_allowed.size(); ++i)
         admitted = peer.isInSubnet(m_allowed.at(i).first, m_allowed.at(i).second);
-    if (!admitted || m_stats->active.load() >= m_spec.maxConnections) {
+    if (!admitted || m_stats->active.load() >= m_settings.maxConnections) {
         ++m_stats->refused;
         socket->abort();
         delete socket;
         return;
     }
     std::shared_ptr<SshTask> task;
-    if (m_spec.kind == SshTunnel::Dynamic) {
+    if (m_settings.kind == SshTunnel::Dynamic) {
         task = std::make_shared<SocksForwardTask>(m_link, m_stats, socket, connection,
-                                                  m_spec.socksUser.toUtf8(),
-                                                  m_spec.socksPassword.toUtf8());
+                                                  m_settings.socksUser.toUtf8(),
+                                                  m_settings.socksPassword.toUtf8());
     } else {
         task = std::make_shared<LocalForwardTask>(m_link, m_stats, socket, connection,
-                                                  m_spec.targetHost.toUtf8(), m_spec.targetPort);
+                                                  m_settings.targetHost.toUtf8(), m_settings.targetPort);
     }
     connection.add(std::move(task));
 }
@@ -447,11 +447,11 @@ int SocksForwardTask::step(SshConnection& connection)
 
 RemoteListenTask::RemoteListenTask(std::shared_ptr<TunnelLink> link,
                                    std::shared_ptr<SshTunnel::Stats> stats, quint64 generation,
-                                   const SshTunnel::Spec& spec)
+                                   const SshTunnel::Settings& settings)
     : m_link(std::move(link))
     , m_stats(std::move(stats))
     , m_generation(generation)
-    , m_spec(spec)
+    , m_settings(settings)
 {
 }
 
@@ -488,10 +488,10 @@ int RemoteListenTask::step(SshConnection& connection)
         m_requesting = true;
         // Without a host libssh2 would ask for "0.0.0.0"; the default this
         // tunnel means is the server's loopback.
-        const QByteArray host = m_spec.listenHost.isEmpty() ? QByteArrayLiteral("localhost")
-                                                            : m_spec.listenHost.toUtf8();
+        const QByteArray host = m_settings.listenHost.isEmpty() ? QByteArrayLiteral("localhost")
+                                                            : m_settings.listenHost.toUtf8();
         int bound = 0;
-        m_listener = libssh2_channel_forward_listen_ex(connection.ssh, host.constData(), m_spec.listenPort,
+        m_listener = libssh2_channel_forward_listen_ex(connection.ssh, host.constData(), m_settings.listenPort,
                                                        &bound, kAcceptQueue);
         if (!m_listener) {
             const int code = libssh2_session_last_errno(connection.ssh);
@@ -502,8 +502,8 @@ int RemoteListenTask::step(SshConnection& connection)
             if (isSessionFatal(code))
                 return kBroken;
             const QString message = SshTunnel::tr("El servidor no aceptó escuchar en %1:%2: %3")
-                                        .arg(m_spec.listenHost)
-                                        .arg(m_spec.listenPort)
+                                        .arg(m_settings.listenHost)
+                                        .arg(m_settings.listenPort)
                                         .arg(connection.lastError());
             m_failed = true;
             const quint64 generation = m_generation;
@@ -513,7 +513,7 @@ int RemoteListenTask::step(SshConnection& connection)
         m_requesting = false;
         connection.releaseOpen(this);
         const quint64 generation = m_generation;
-        const quint16 port = m_spec.listenPort ? m_spec.listenPort : quint16(bound);
+        const quint16 port = m_settings.listenPort ? m_settings.listenPort : quint16(bound);
         m_link->post([generation, port](SshTunnel* t) { t->onListening(generation, port); });
         progressed = true;
         if (cancelled)
@@ -523,9 +523,9 @@ int RemoteListenTask::step(SshConnection& connection)
     freeRefused();
     while (LIBSSH2_CHANNEL* channel = libssh2_channel_forward_accept(m_listener)) {
         progressed = true;
-        if (m_stats->active.load() < m_spec.maxConnections) {
+        if (m_stats->active.load() < m_settings.maxConnections) {
             connection.add(std::make_shared<RemoteForwardTask>(m_link, m_stats, channel,
-                                                               m_spec.targetHost, m_spec.targetPort));
+                                                               m_settings.targetHost, m_settings.targetPort));
         } else {
             ++m_stats->refused;
             if (libssh2_channel_free(channel) == LIBSSH2_ERROR_EAGAIN)

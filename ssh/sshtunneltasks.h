@@ -39,7 +39,7 @@ struct _LIBSSH2_LISTENER;
 class TunnelListenTask : public SshTask {
 public:
     TunnelListenTask(std::shared_ptr<TunnelLink> link, std::shared_ptr<SshTunnel::Stats> stats,
-                     quint64 generation, const SshTunnel::Spec& spec,
+                     quint64 generation, const SshTunnel::Settings& settings,
                      const QList<std::pair<QHostAddress, int>>& allowed);
     ~TunnelListenTask() override;
 
@@ -54,7 +54,7 @@ private:
     std::shared_ptr<TunnelLink> m_link;
     std::shared_ptr<SshTunnel::Stats> m_stats;
     quint64 m_generation = 0;
-    SshTunnel::Spec m_spec;
+    SshTunnel::Settings m_settings;
     QList<std::pair<QHostAddress, int>> m_allowed;
     QTcpServer* m_server = nullptr;
     bool m_failed = false;
@@ -128,7 +128,7 @@ private:
 class RemoteListenTask : public SshTask {
 public:
     RemoteListenTask(std::shared_ptr<TunnelLink> link, std::shared_ptr<SshTunnel::Stats> stats,
-                     quint64 generation, const SshTunnel::Spec& spec);
+                     quint64 generation, const SshTunnel::Settings& settings);
 
     bool awaitsServer() const override { return m_listener == nullptr; }
     int step(SshConnection& connection) override;
@@ -141,7 +141,7 @@ private:
     std::shared_ptr<TunnelLink> m_link;
     std::shared_ptr<SshTunnel::Stats> m_stats;
     quint64 m_generation = 0;
-    SshTunnel::Spec m_spec;
+    SshTunnel::Settings m_settings;
     _LIBSSH2_LISTENER* m_listener = nullptr;
     bool m_requesting = false; // holds the channel-open token for the request
     bool m_failed = false;

@@ -78,18 +78,18 @@ SshPanel::SshPanel(const SshServerProfile& profileIn, QWidget* parent)
     watchPrompts(sshSession, profile.displayName());
 
     for (const SshTunnelProfile& t : std::as_const(profile.tunnels)) {
-        SshTunnel::Spec spec;
-        spec.kind = (t.kind == SshTunnelProfile::Remote || t.kind == SshTunnelProfile::Dynamic) ? t.kind
+        SshTunnel::Settings settings;
+        settings.kind = (t.kind == SshTunnelProfile::Remote || t.kind == SshTunnelProfile::Dynamic) ? t.kind
                                                                                                 : SshTunnelProfile::Local;
-        spec.listenHost = t.listenHost;
-        spec.listenPort = t.listenPort;
-        spec.targetHost = t.targetHost;
-        spec.targetPort = t.targetPort;
-        spec.maxConnections = t.maxConnections;
-        spec.allowedClients = t.allowedClients;
-        spec.socksUser = t.socksUser;
-        spec.socksPassword = t.socksPassword;
-        auto* tunnel = new SshTunnel(sshSession, spec, this);
+        settings.listenHost = t.listenHost;
+        settings.listenPort = t.listenPort;
+        settings.targetHost = t.targetHost;
+        settings.targetPort = t.targetPort;
+        settings.maxConnections = t.maxConnections;
+        settings.allowedClients = t.allowedClients;
+        settings.socksUser = t.socksUser;
+        settings.socksPassword = t.socksPassword;
+        auto* tunnel = new SshTunnel(sshSession, settings, this);
         tunnel->setProperty("description", t.description);
         tunnel->setProperty("autoStart", t.autoStart);
         connect(tunnel, &SshTunnel::stopped, this,

@@ -55,22 +55,22 @@ TunnelState stateOf(const SshTunnel* tunnel)
 QString SshPanel::tunnelText(const SshTunnel* tunnel) const
 {
     const TunnelState state = stateOf(tunnel);
-    const SshTunnel::Spec& spec = tunnel->spec();
-    const quint16 port = state.listening ? state.boundPort : spec.listenPort;
+    const SshTunnel::Settings& settings = tunnel->settings();
+    const quint16 port = state.listening ? state.boundPort : settings.listenPort;
     QString text;
-    switch (spec.kind) {
+    switch (settings.kind) {
     case 0:
-        text = tr("Local %1:%2 → %3:%4").arg(spec.listenHost).arg(port).arg(spec.targetHost).arg(spec.targetPort);
+        text = tr("Local %1:%2 → %3:%4").arg(settings.listenHost).arg(port).arg(settings.targetHost).arg(settings.targetPort);
         break;
     case 1:
         text = tr("Remoto %1:%2 (servidor) → %3:%4")
-                   .arg(spec.listenHost)
+                   .arg(settings.listenHost)
                    .arg(port)
-                   .arg(spec.targetHost)
-                   .arg(spec.targetPort);
+                   .arg(settings.targetHost)
+                   .arg(settings.targetPort);
         break;
     case 2:
-        text = tr("Proxy SOCKS %1:%2").arg(spec.listenHost).arg(port);
+        text = tr("Proxy SOCKS %1:%2").arg(settings.listenHost).arg(port);
         break;
     default:
         break;

@@ -112,13 +112,13 @@ private Q_SLOTS:
         m_tree.file(QStringLiteral("deb/usr/share/tzn/leeme.txt"), "hola\n");
         QVERIFY(runOk(QStringLiteral("dpkg-deb"), {"--root-owner-group", "--build", m_tree.path(QStringLiteral("deb")),
                                                    file(QStringLiteral("paquete.deb"))}));
-        m_tree.file(QStringLiteral("rpm/prueba.spec"),
+        m_tree.file(QStringLiteral("rpm/prueba.receta"),
                     "Name: tznprueba\nVersion: 1.0\nRelease: 1\nSummary: prueba\nLicense: MIT\nBuildArch: noarch\n"
                     "%description\nprueba\n%install\nmkdir -p %{buildroot}/usr/share/tznprueba\n"
                     "echo hola > %{buildroot}/usr/share/tznprueba/leeme.txt\n%files\n/usr/share/tznprueba/leeme.txt\n");
         const QString top = m_tree.path(QStringLiteral("rpm/top"));
         QVERIFY(runOk(QStringLiteral("rpmbuild"), {"-bb", "--quiet", "--define", "_topdir " + top,
-                                                   m_tree.path(QStringLiteral("rpm/prueba.spec"))}));
+                                                   m_tree.path(QStringLiteral("rpm/prueba.receta"))}));
         QVERIFY(QFile::rename(top + QStringLiteral("/RPMS/noarch/tznprueba-1.0-1.noarch.rpm"),
                               file(QStringLiteral("prueba.rpm"))));
         m_tree.file(QStringLiteral("siete/dentro.txt"), "siete\n");

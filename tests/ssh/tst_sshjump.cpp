@@ -100,11 +100,11 @@ private Q_SLOTS:
         QVERIFY(waitPortClosed(routePort));
 
         // The target works: a tunnel of its own to its own sshd.
-        SshTunnel::Spec spec;
-        spec.listenHost = QStringLiteral("127.0.0.1");
-        spec.targetHost = QStringLiteral("127.0.0.1");
-        spec.targetPort = m_target.sshd.port();
-        SshTunnel tunnel(&target, spec);
+        SshTunnel::Settings settings;
+        settings.listenHost = QStringLiteral("127.0.0.1");
+        settings.targetHost = QStringLiteral("127.0.0.1");
+        settings.targetPort = m_target.sshd.port();
+        SshTunnel tunnel(&target, settings);
         tunnel.start();
         const quint16 port = waitListening(tunnel);
         QVERIFY(port != 0);

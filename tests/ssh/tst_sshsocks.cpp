@@ -49,13 +49,13 @@ private Q_SLOTS:
 
         prepare(m_session, m_server);
         QVERIFY(openAsMe(m_session, m_server.sshd.port()));
-        SshTunnel::Spec spec;
-        spec.kind = SshTunnel::Dynamic;
-        spec.listenHost = QStringLiteral("127.0.0.1");
-        m_open = new SshTunnel(&m_session, spec, this);
-        spec.socksUser = QString::fromLatin1(kUser);
-        spec.socksPassword = QString::fromLatin1(kPassword);
-        m_guarded = new SshTunnel(&m_session, spec, this);
+        SshTunnel::Settings settings;
+        settings.kind = SshTunnel::Dynamic;
+        settings.listenHost = QStringLiteral("127.0.0.1");
+        m_open = new SshTunnel(&m_session, settings, this);
+        settings.socksUser = QString::fromLatin1(kUser);
+        settings.socksPassword = QString::fromLatin1(kPassword);
+        m_guarded = new SshTunnel(&m_session, settings, this);
         m_open->start();
         m_openPort = waitListening(*m_open);
         m_guarded->start();
@@ -191,9 +191,9 @@ private Q_SLOTS:
         prepare(session, m_server);
         session.setTimeouts(15000, 1000);
         QVERIFY(openAsMe(session, m_server.sshd.port()));
-        SshTunnel::Spec spec;
-        spec.kind = SshTunnel::Dynamic;
-        SshTunnel tunnel(&session, spec);
+        SshTunnel::Settings settings;
+        settings.kind = SshTunnel::Dynamic;
+        SshTunnel tunnel(&session, settings);
         tunnel.start();
         const quint16 port = waitListening(tunnel);
         QVERIFY(port != 0);
@@ -245,14 +245,14 @@ private Q_SLOTS:
         QFETCH(bool, open);
         ConnectionLog log(QStringLiteral("SSH/SFTP"), QStringLiteral("socks"));
         m_session.log = &log;
-        SshTunnel::Spec spec;
-        spec.kind = SshTunnel::Dynamic;
-        spec.listenHost = listenHost;
-        spec.socksUser = user;
-        spec.socksPassword = user;
-        spec.allowedClients = clients;
-        QCOMPARE(SshTunnel::isOpenProxy(spec), open);
-        SshTunnel tunnel(&m_session, spec);
+        SshTunnel::Settings settings;
+        settings.kind = SshTunnel::Dynamic;
+        settings.listenHost = listenHost;
+        settings.socksUser = user;
+        settings.socksPassword = user;
+        settings.allowedClients = clients;
+        QCOMPARE(SshTunnel::isOpenProxy(settings), open);
+        SshTunnel tunnel(&m_session, settings);
         tunnel.setProperty("autoStart", true);
         QCOMPARE(tunnel.startIfAuto(), !open);
         if (open)
@@ -266,7 +266,7 @@ private Q_SLOTS:
             QVERIFY2(warnings.first().contains(QStringLiteral("proxy abierto"))
                          && warnings.first().contains(listenHost),
                      qPrintable(warnings.first()));
-        SshTunnel off(&m_session, spec);
+        SshTunnel off(&m_session, settings);
         QVERIFY(!off.startIfAuto()); // "autoStart" not set
     }
 

@@ -20,15 +20,15 @@ namespace {
 
 using Clients = QList<std::pair<QHostAddress, int>>;
 
-SshTunnel::Spec localTo(quint16 targetPort, int maxConnections = 64)
+SshTunnel::Settings localTo(quint16 targetPort, int maxConnections = 64)
 {
-    SshTunnel::Spec spec;
-    spec.kind = SshTunnel::Local;
-    spec.listenHost = QStringLiteral("127.0.0.1");
-    spec.targetHost = QStringLiteral("127.0.0.1");
-    spec.targetPort = targetPort;
-    spec.maxConnections = maxConnections;
-    return spec;
+    SshTunnel::Settings settings;
+    settings.kind = SshTunnel::Local;
+    settings.listenHost = QStringLiteral("127.0.0.1");
+    settings.targetHost = QStringLiteral("127.0.0.1");
+    settings.targetPort = targetPort;
+    settings.maxConnections = maxConnections;
+    return settings;
 }
 
 // A non-loopback address of this machine that a client can bind to; as root
@@ -203,10 +203,10 @@ private Q_SLOTS:
         QCOMPARE(out, QByteArray("tunnelled page\n"));
 
         // The server picks the port; an empty listen host asks for its loopback.
-        SshTunnel::Spec spec = localTo(m_http.port());
-        spec.kind = SshTunnel::Remote;
-        spec.listenHost.clear();
-        SshTunnel remote(&m_session, spec);
+        SshTunnel::Settings settings = localTo(m_http.port());
+        settings.kind = SshTunnel::Remote;
+        settings.listenHost.clear();
+        SshTunnel remote(&m_session, settings);
         remote.start();
         const quint16 remotePort = waitListening(remote);
         QVERIFY(remotePort != 0);
@@ -233,9 +233,9 @@ private Q_SLOTS:
     void bulkEcho()
     {
         QFETCH(int, kind);
-        SshTunnel::Spec spec = localTo(m_echo.port());
-        spec.kind = kind;
-        SshTunnel tunnel(&m_session, spec);
+        SshTunnel::Settings settings = localTo(m_echo.port());
+        settings.kind = kind;
+        SshTunnel tunnel(&m_session, settings);
         tunnel.start();
         const quint16 port = waitListening(tunnel);
         QVERIFY(port != 0);
@@ -284,9 +284,9 @@ private Q_SLOTS:
     void maxConnections()
     {
         QFETCH(int, kind);
-        SshTunnel::Spec spec = localTo(m_echo.port(), 2);
-        spec.kind = kind;
-        SshTunnel tunnel(&m_session, spec);
+        SshTunnel::Settings settings = localTo(m_echo.port(), 2);
+        settings.kind = kind;
+        SshTunnel tunnel(&m_session, settings);
         QSignalSpy changed(&tunnel, &SshTunnel::connectionsChanged);
         tunnel.start();
         const quint16 port = waitListening(tunnel);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(tunnel.stats()->refused.load(), 1);
         QCOMPARE(tunnel.stats()->total.load(), 3);
 
-        SshTunnel::Spec none = spec;
+        SshTunnel::Settings none = settings;
         none.maxConnections = 0;
         SshTunnel closed(&m_session, none);
         closed.start();
@@ -343,11 +343,11 @@ private Q_SLOTS:
         OutsideAddress outside;
         if (outside.address.isNull())
             QSKIP("this machine has no address beyond loopback, and only root could add one");
-        SshTunnel::Spec spec = localTo(m_echo.port());
-        spec.listenHost = QStringLiteral("*");
-        spec.allowedClients = listed ? QStringLiteral("10.9.9.0/24, %1").arg(outside.address.toString())
+        SshTunnel::Settings settings = localTo(m_echo.port());
+        settings.listenHost = QStringLiteral("*");
+        settings.allowedClients = listed ? QStringLiteral("10.9.9.0/24, %1").arg(outside.address.toString())
                                      : QStringLiteral("10.9.9.0/24");
-        SshTunnel tunnel(&m_session, spec);
+        SshTunnel tunnel(&m_session, settings);
         tunnel.start();
         const quint16 port = waitListening(tunnel);
         QVERIFY(port != 0);
@@ -388,15 +388,15 @@ private Q_SLOTS:
         QFETCH(bool, portInUse);
         QFETCH(QString, expected);
         QTcpServer taken;
-        SshTunnel::Spec spec = localTo(m_echo.port());
-        spec.kind = kind;
-        spec.listenHost = listenHost;
+        SshTunnel::Settings settings = localTo(m_echo.port());
+        settings.kind = kind;
+        settings.listenHost = listenHost;
         if (portInUse) {
             QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
-            spec.listenPort = taken.serverPort();
-            expected = expected.arg(spec.listenPort);
+            settings.listenPort = taken.serverPort();
+            expected = expected.arg(settings.listenPort);
         }
-        SshTunnel tunnel(&m_session, spec);
+        SshTunnel tunnel(&m_session, settings);
         QSignalSpy stopped(&tunnel, &SshTunnel::stopped);
         tunnel.start();
         QVERIFY(TestWait::until([&] { return stopped.count() > 0; }, 30000));
@@ -420,9 +420,9 @@ private Q_SLOTS:
         SshSession session;
         prepare(session, localOnly);
         QVERIFY(openAsMe(session, localOnly.sshd.port()));
-        SshTunnel::Spec spec = localTo(m_echo.port());
-        spec.kind = SshTunnel::Remote;
-        SshTunnel tunnel(&session, spec);
+        SshTunnel::Settings settings = localTo(m_echo.port());
+        settings.kind = SshTunnel::Remote;
+        SshTunnel tunnel(&session, settings);
         QSignalSpy stopped(&tunnel, &SshTunnel::stopped);
         tunnel.start();
         QVERIFY(TestWait::until([&] { return stopped.count() > 0; }, 30000));
@@ -469,9 +469,9 @@ private Q_SLOTS:
         QVERIFY(down.listen(QHostAddress::LocalHost, 0));
         const quint16 downPort = down.serverPort();
         down.close();
-        SshTunnel::Spec spec = localTo(downPort);
-        spec.kind = kind;
-        SshTunnel tunnel(&m_session, spec);
+        SshTunnel::Settings settings = localTo(downPort);
+        settings.kind = kind;
+        SshTunnel tunnel(&m_session, settings);
         tunnel.start();
         const quint16 port = waitListening(tunnel);
         QVERIFY(port != 0);
