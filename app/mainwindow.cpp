@@ -347,6 +347,8 @@ void MainWindow::onToggleShowHidden(bool show)
             p->setShowHidden(show);
 }
 
+// The default-program roles are read from the desktop's own lists when
+// asked, so there is nothing to refresh after the preferences change them.
 void MainWindow::updateFileManager1()
 {
 }

@@ -1,8 +1,8 @@
 // SshSession's states and generations against a real sshd: reopening,
 // reconfiguring and closing in each state, answers without a question,
 // tasks waiting across a question, a close that cuts a stalled connect,
-// destruction while the worker is stuck, and the routes and tunnels that
-// are not available yet.
+// destruction while the worker is stuck, and a route through a jump server
+// that is not open.
 
 #include "sshtestsupport.h"
 #include "testenv.h"
