@@ -38,7 +38,7 @@ LANGUAGES = ["es", "en", "pt", "fr", "de", "it", "ru", "zh", "ja", "ar", "ko", "
 
 # Languages whose translation has not landed yet. Each translation takes its
 # own languages off this line.
-NOT_TRANSLATED_YET = ["pt", "fr", "de", "it", "ru", "zh", "ja", "ar", "ko", "hi", "nl", "he", "tr", "eo"]
+NOT_TRANSLATED_YET = ["fr", "de", "it", "ru", "zh", "ja", "ar", "ko", "hi", "nl", "he", "tr", "eo"]
 
 # How many numerus forms each language takes (as lupdate sets them).
 NUMERUS_FORMS = {"ru": 3, "ar": 6, "zh": 1, "ja": 1, "ko": 1, "tr": 1}

@@ -219,21 +219,35 @@ bool nothingToTranslate(QString text, const QStringList& data)
     return true;
 }
 
-// A source of the language's list matches a shown text (tags aside); its
-// placeholders stand for anything.
-bool keptOnPurpose(QString text, const QStringList& same)
+// Every piece of a shown text that holds something to translate (pieces
+// are parted by dashes or line breaks, tags and the test's data aside)
+// matches a source of the language's list; placeholders in the list stand
+// for anything.
+bool keptOnPurpose(QString text, const QStringList& same, const QStringList& data)
 {
     static const QRegularExpression tags(QStringLiteral("</?[A-Za-z][A-Za-z0-9]*(?:\\s[^<>]*)?/?>"));
     static const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
+    static const QRegularExpression parts(QStringLiteral("\\s*[—–]\\s*|\\n"));
     text.remove(tags);
+    for (const QString& d : data)
+        text.remove(d);
+    QList<QRegularExpression> patterns;
     for (const QString& s : same) {
         QStringList pieces;
         for (const QString& piece : s.split(placeholder))
             pieces << QRegularExpression::escape(piece);
-        if (QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*")))).match(text).hasMatch())
-            return true;
+        patterns << QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*"))));
     }
-    return false;
+    for (const QString& piece : text.split(parts)) {
+        if (nothingToTranslate(piece, {}))
+            continue;
+        const bool kept = std::any_of(patterns.cbegin(), patterns.cend(), [&](const QRegularExpression& p) {
+            return p.match(piece.trimmed()).hasMatch();
+        });
+        if (!kept)
+            return false;
+    }
+    return true;
 }
 
 QStringList untranslated(const Texts& spanish, const Texts& other, const QStringList& same, const QStringList& data)
@@ -245,7 +259,7 @@ QStringList untranslated(const Texts& spanish, const Texts& other, const QString
             faults << QStringLiteral("%1: «%2» not shown in this language").arg(it.key(), it.value());
             continue;
         }
-        if (*shown == it.value() && !nothingToTranslate(*shown, data) && !keptOnPurpose(*shown, same))
+        if (*shown == it.value() && !nothingToTranslate(*shown, data) && !keptOnPurpose(*shown, same, data))
             faults << QStringLiteral("%1: «%2»").arg(it.key(), *shown);
     }
     return faults;
