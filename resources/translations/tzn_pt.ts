@@ -808,7 +808,7 @@ ocupados no disco</translation>
     </message>
     <message>
         <source>Hay carpetas adentro que no se pudieron leer: puede ocupar más</source>
-        <translation>Há pastas dentro que não puderam ser lidas: pode ocupar mais</translation>
+        <translation>Algumas pastas internas não puderam ser lidas: pode ocupar mais</translation>
     </message>
     <message>
         <source>Ocupado en disco</source>
@@ -5024,7 +5024,7 @@ Compare-a com a do servidor (lá: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). 
     </message>
     <message>
         <source>Servidor desconocido: se pide al usuario que confirme su clave</source>
-        <translation>Servidor desconhecido: o usuário deve confirmar a chave dele</translation>
+        <translation>Servidor desconhecido: pedindo ao usuário que confirme a chave</translation>
     </message>
     <message>
         <source>La clave %1 está protegida: se pide la frase de paso</source>
@@ -5137,7 +5137,7 @@ Compare-a com a do servidor (lá: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). 
     </message>
     <message>
         <source>Borrando…</source>
-        <translation>Apagando…</translation>
+        <translation>Excluindo…</translation>
     </message>
 </context>
 <context>
