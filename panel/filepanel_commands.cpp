@@ -154,8 +154,16 @@ void FilePanel::compressItems(const QStringList& items, const QString& format, c
 {
     if (items.isEmpty())
         return;
-    const QString suggested =
-        (items.size() == 1 ? QFileInfo(items.first()).completeBaseName() : tr("archivo")) + QLatin1Char('.') + format;
+    // The suggestion leaves out "*" and "?": an archive name holding them is
+    // a pattern to shells and to other archivers.
+    QString base = items.size() == 1 ? QFileInfo(items.first()).completeBaseName() : tr("archivo");
+    if (base.contains(QLatin1Char('*')) || base.contains(QLatin1Char('?'))) {
+        base.remove(QLatin1Char('*'));
+        base.remove(QLatin1Char('?'));
+        if (base.isEmpty())
+            base = tr("archivo");
+    }
+    const QString suggested = base + QLatin1Char('.') + format;
     bool ok = false;
     QString name = QInputDialog::getText(this, tr("Comprimir"), tr("Nombre del archivo resultante:"),
                                          QLineEdit::Normal, suggested, &ok);
