@@ -217,9 +217,13 @@ void FilePanel::compressItems(const QStringList& items, const QString& format, c
 
 void FilePanel::sendByMail(const QStringList& paths)
 {
+    // Every character of the path but letters, digits, "-._~" and the
+    // folder slashes is percent-encoded: a name holding "&", "=", "#" or "?"
+    // would otherwise end the attachment, start another field or cut the
+    // address short.
     QStringList parts;
     for (const QString& p : paths)
-        parts << QLatin1String("attachment=") + QString::fromLatin1(QUrl::fromLocalFile(p).toEncoded(QUrl::FullyEncoded));
+        parts << QLatin1String("attachment=file://") + QString::fromLatin1(QUrl::toPercentEncoding(p, "/"));
     QDesktopServices::openUrl(QUrl(QLatin1String("mailto:?") + parts.join(QLatin1Char('&')), QUrl::TolerantMode));
 }
 
