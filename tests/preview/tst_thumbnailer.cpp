@@ -367,13 +367,15 @@ void TestThumbnailer::nonRegularCacheFilesAreSkipped()
         done = true;
     });
     const bool ended = TestWait::until([&] { return done.load(); }, 60000);
-    if (!ended) {
-        // Lets a reader stuck on the FIFO go, so that the thread ends.
+    // Lets a reader stuck on the FIFO go (each lookup opens it again), so
+    // that the thread ends and the test can report the failure.
+    while (!done) {
         for (const QString& f : {cached, fifo}) {
             const int fd = ::open(QFile::encodeName(f).constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
         }
+        QTest::qWait(20);
     }
     lookup.join();
     QVERIFY2(ended, "the cache lookup waited on something that is not a file");
