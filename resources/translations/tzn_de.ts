@@ -5,727 +5,731 @@
     <name>AppChooserDialog</name>
     <message>
         <source>Escoger aplicación</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung auswählen</translation>
     </message>
     <message>
         <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Anwendung, um in „%1“ ein neues Dokument zu beginnen</translation>
     </message>
     <message>
         <source>Escoger una aplicación para abrir «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Anwendung zum Öffnen von „%1“</translation>
     </message>
     <message numerus="yes">
         <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wählen Sie eine Anwendung zum Öffnen von %Ln Datei</numerusform>
+            <numerusform>Wählen Sie eine Anwendung zum Öffnen von %Ln Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Definir como aplicación predeterminada para abrir archivos %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standardanwendung für %1-Dateien festlegen</translation>
     </message>
     <message>
         <source>Buscar una aplicación…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung suchen …</translation>
     </message>
     <message>
         <source>Mostrar todas las aplicaciones instaladas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle installierten Anwendungen anzeigen</translation>
     </message>
     <message>
         <source>Escoger otra…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere auswählen …</translation>
     </message>
     <message>
         <source>No se pudo abrir con «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit „%1“ ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht als Standardanwendung festgelegt werden.</translation>
     </message>
     <message>
         <source>«%1» no es un programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Programm.</translation>
     </message>
 </context>
 <context>
     <name>Archive</name>
     <message>
         <source>El archivo está incompleto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv ist unvollständig.</translation>
     </message>
     <message>
         <source>Los datos comprimidos están dañados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die komprimierten Daten sind beschädigt.</translation>
     </message>
     <message>
         <source>No es un archivo comprimido que este programa sepa abrir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein Archiv, das dieses Programm öffnen kann.</translation>
     </message>
     <message>
         <source>No es un archivo TAR válido o está dañado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein gültiges TAR-Archiv, oder es ist beschädigt.</translation>
     </message>
     <message>
         <source>No es un archivo ZIP válido o está dañado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein gültiges ZIP-Archiv, oder es ist beschädigt.</translation>
     </message>
     <message>
         <source>%1: la ruta sale de la carpeta de destino; no se extrajo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Pfad führt aus dem Zielordner hinaus; nicht entpackt.</translation>
     </message>
     <message>
         <source>No se pudo escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>No se pudo escribir %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>La carpeta de destino no existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner existiert nicht: %1</translation>
     </message>
     <message>
         <source>%1: el contenido no coincide con su suma de control.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Inhalt stimmt nicht mit seiner Prüfsumme überein.</translation>
     </message>
     <message>
         <source>%1: los datos comprimidos están dañados.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die komprimierten Daten sind beschädigt.</translation>
     </message>
     <message>
         <source>%1: el archivo está incompleto.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das Archiv ist unvollständig.</translation>
     </message>
     <message>
         <source>%1: está protegido con contraseña; no se extrajo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Passwortgeschützt; nicht entpackt.</translation>
     </message>
     <message>
         <source>%1: usa un método de compresión que este programa no maneja.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verwendet ein Komprimierungsverfahren, das dieses Programm nicht unterstützt.</translation>
     </message>
     <message>
         <source>%1: la entrada está dañada.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Eintrag ist beschädigt.</translation>
     </message>
 </context>
 <context>
     <name>AskpassDialog</name>
     <message>
         <source>Ombrelune Tessarine — autenticación</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrelune Tessarine – Authentifizierung</translation>
     </message>
     <message>
         <source>Se necesitan privilegios de administrador</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorrechte erforderlich</translation>
     </message>
     <message>
         <source>Mostrar u ocultar la contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen oder verbergen</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
 </context>
 <context>
     <name>BatchRename</name>
     <message>
         <source>%1 no pudo volver a su nombre y quedó con el nombre temporal oculto %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte seinen Namen nicht zurückerhalten und trägt nun den versteckten temporären Namen %2</translation>
     </message>
     <message>
         <source>%1 no pudo volver a su nombre y quedó como %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte seinen Namen nicht zurückerhalten und heißt nun %2</translation>
     </message>
     <message>
         <source>No se pudo renombrar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht umbenannt werden</translation>
     </message>
     <message>
         <source>No se pudo renombrar %1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden</translation>
     </message>
     <message>
         <source>Expresión regular inválida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger regulärer Ausdruck: %1</translation>
     </message>
     <message>
         <source>Sin cambios</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung</translation>
     </message>
     <message>
         <source>Nombre vacío</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Name</translation>
     </message>
     <message>
         <source>Nombre inválido</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Name</translation>
     </message>
     <message>
         <source>Nombre repetido</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Name</translation>
     </message>
     <message>
         <source>Ya existe</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert bereits</translation>
     </message>
 </context>
 <context>
     <name>BatchRenameDialog</name>
     <message>
         <source>Renombrado por lotes (%1 archivos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere umbenennen (%1 Dateien)</translation>
     </message>
     <message>
         <source>Opciones</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>{name} nombre, {ext} extensión, {#} número, {date} fecha YYYYMMDD
 Si el archivo no tiene extensión, «.{ext}» se omite.</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} Name, {ext} Erweiterung, {#} Nummer, {date} Datum JJJJMMTT
+Hat die Datei keine Erweiterung, entfällt „.{ext}“.</translation>
     </message>
     <message>
         <source>Patrón:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>{name} nombre, {ext} extensión, {date} fecha AAAAMMDD, # la cuenta — tantas posiciones como almohadillas: ## da 02, aa o 2a</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} Name, {ext} Erweiterung, {date} Datum JJJJMMTT, # der Zähler – so viele Stellen wie Rautezeichen: ## ergibt 02, aa oder 2a</translation>
     </message>
     <message>
         <source>Buscar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>Reemplazar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch:</translation>
     </message>
     <message>
         <source>Usar regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulären Ausdruck verwenden</translation>
     </message>
     <message>
         <source>Inicio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn:</translation>
     </message>
     <message>
         <source>Su forma decide la clase de serie: «1» o «02» cuenta con números, «a» con letras, «2a» mezclando las dos. La cuenta avanza sola: 09 sigue en 10, z en aa, 2z en 3a.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Form bestimmt die Art der Reihe: „1“ oder „02“ zählt mit Ziffern, „a“ mit Buchstaben, „2a“ mischt beides. Der Zähler trägt selbst über: Auf 09 folgt 10, auf z folgt aa, auf 2z folgt 3a.</translation>
     </message>
     <message>
         <source>Paso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite:</translation>
     </message>
     <message>
         <source>Relleno #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffüllen #:</translation>
     </message>
     <message>
         <source>Continuar la serie del nombre cuando se repite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe des Namens fortsetzen, wenn er sich wiederholt</translation>
     </message>
     <message>
         <source>Si el patrón le da el mismo nombre a varios archivos, el primero queda como usted lo escribió y los demás siguen la cuenta con la que ese nombre termina: «prueba 2a» sigue en 2b, 2c, 2d, e «informe-07» en 08, 09. Si el nombre no termina en una cuenta, se le agrega una. Los nombres escritos a mano no se tocan, y la serie saltea los nombres que ya estén ocupados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt das Muster mehreren Dateien denselben Namen, behält die erste ihn so, wie Sie ihn geschrieben haben, und die übrigen setzen den Zähler fort, auf den dieser Name endet: Auf „Test 2a“ folgen 2b, 2c, 2d, auf „Bericht-07“ folgen 08, 09. Endet der Name nicht auf einen Zähler, wird einer angehängt. Von Hand geschriebene Namen bleiben unverändert, und die Reihe überspringt Namen, die bereits vergeben sind.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglich</translation>
     </message>
     <message>
         <source>Nuevo nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Puede editar cualquier nombre a mano en la columna «Nuevo nombre». Vaciar la celda devuelve ese archivo al patrón.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können jeden Namen in der Spalte „Neuer Name“ von Hand bearbeiten. Wird die Zelle geleert, folgt diese Datei wieder dem Muster.</translation>
     </message>
     <message>
         <source>Aplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Konflikt: Korrigieren Sie das Muster, um es anwenden zu können.</numerusform>
+            <numerusform>%Ln Konflikte: Korrigieren Sie das Muster, um es anwenden zu können.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Se renombrarán %Ln archivo(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei wird umbenannt.</numerusform>
+            <numerusform>%Ln Dateien werden umbenannt.</numerusform>
         </translation>
     </message>
     <message>
         <source>No hay cambios que aplicar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Änderungen zum Anwenden.</translation>
     </message>
     <message>
         <source>No se renombró ningún archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei umbenannt.</translation>
     </message>
     <message>
         <source>No todos los archivos pudieron volver a su nombre anterior; abajo se indica dónde quedó cada uno.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Dateien konnten ihren vorherigen Namen zurückerhalten; unten sehen Sie, wo jede geblieben ist.</translation>
     </message>
     <message>
         <source>Renombrado por lotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere umbenennen</translation>
     </message>
 </context>
 <context>
     <name>ClipboardManager</name>
     <message>
         <source>Portapapeles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>El portapapeles cambió mientras se elegía el nombre. Vuelva a intentarlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage hat sich geändert, während der Name gewählt wurde. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ClipboardSaveDialog</name>
     <message>
         <source>Guardar portapapeles como archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage als Datei speichern</translation>
     </message>
     <message>
         <source>portapapeles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Formato / Extensión:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format / Erweiterung:</translation>
     </message>
     <message>
         <source>Sin extensión (respetar formato internamente)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Erweiterung (Format im Inhalt beibehalten)</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>No se pudo guardar el archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Compress::Job</name>
     <message>
         <source>No se encontró 7-Zip, con el que el programa crea los archivos comprimidos. Vuelva a instalar el programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>7-Zip, mit dem das Programm Archive erstellt, wurde nicht gefunden. Installieren Sie das Programm neu.</translation>
     </message>
     <message>
         <source>No hay nada que comprimir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu komprimieren.</translation>
     </message>
     <message>
         <source>Formato de compresión desconocido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Komprimierungsformat: %1</translation>
     </message>
     <message>
         <source>No se pudo ejecutar 7-Zip (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>7-Zip konnte nicht ausgeführt werden (%1).</translation>
     </message>
     <message>
         <source>7-Zip terminó con el código %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>7-Zip wurde mit dem Code %1 beendet.</translation>
     </message>
     <message>
         <source>No se pudo reemplazar %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>No se pudo guardar %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>No se pudo crear el archivo comprimido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDialog</name>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Conexiones FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Verbindungen</translation>
     </message>
     <message>
         <source>Conexiones guardadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Verbindungen</translation>
     </message>
     <message>
         <source>✚ Nueva</source>
-        <translation type="unfinished"></translation>
+        <translation>✚ Neu</translation>
     </message>
     <message>
         <source>Limpiar formulario para nueva conexión</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular für eine neue Verbindung leeren</translation>
     </message>
     <message>
         <source>✖ Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>✖ Löschen</translation>
     </message>
     <message>
         <source>Eliminar conexión seleccionada</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Verbindung löschen</translation>
     </message>
     <message>
         <source>Parámetros de conexión</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Ej: Mi servidor FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Mein FTP-Server</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Protocolo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner:</translation>
     </message>
     <message>
         <source>Puerto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Usuario:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>Mostrar/ocultar contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen/verbergen</translation>
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Ruta remota:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernter Pfad:</translation>
     </message>
     <message>
         <source>Guardar contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort speichern</translation>
     </message>
     <message>
         <source>💾 Guardar en lista</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 In Liste speichern</translation>
     </message>
     <message>
         <source>Guarda los datos del formulario en la lista de conexiones</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Angaben des Formulars in der Liste der Verbindungen</translation>
     </message>
     <message>
         <source>Conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Guardada (cifrada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert (verschlüsselt)</translation>
     </message>
     <message>
         <source>Validación</source>
-        <translation type="unfinished"></translation>
+        <translation>Überprüfung</translation>
     </message>
     <message>
         <source>El host no puede estar vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechner darf nicht leer sein.</translation>
     </message>
     <message>
         <source>El usuario no puede estar vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>No se pudo descifrar la contraseña guardada. Escríbala de nuevo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gespeicherte Passwort konnte nicht entschlüsselt werden. Bitte geben Sie es erneut ein.</translation>
     </message>
     <message>
         <source>FTP sin cifrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverschlüsseltes FTP</translation>
     </message>
     <message>
         <source>FTP envía el usuario, la contraseña y los archivos sin cifrar: quien pueda ver la red entre este equipo y %1 puede leerlos.
 
 ¿Conectar de todos modos?</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP überträgt Benutzername, Passwort und Dateien unverschlüsselt: Wer das Netzwerk zwischen diesem Computer und %1 einsehen kann, kann sie mitlesen.
+
+Trotzdem verbinden?</translation>
     </message>
     <message>
         <source>Contraseña requerida</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort erforderlich</translation>
     </message>
     <message>
         <source>Ingrese la contraseña para conectarse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort ein, um die Verbindung herzustellen.</translation>
     </message>
     <message>
         <source>Guardado</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Conexión &quot;%1&quot; guardada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung „%1“ gespeichert.</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>¿Eliminar la conexión &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung „%1“ löschen?</translation>
     </message>
     <message>
         <source>Contraseñas sin cifrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverschlüsselte Passwörter</translation>
     </message>
     <message>
         <source>Hay contraseñas FTP guardadas sin cifrar en el archivo de configuración.
 ¿Cifrarlas ahora con una contraseña maestra?</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Konfigurationsdatei sind FTP-Passwörter unverschlüsselt gespeichert.
+Jetzt mit einem Hauptpasswort verschlüsseln?</translation>
     </message>
     <message>
         <source>Cifrar ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt verschlüsseln</translation>
     </message>
     <message>
         <source>Borrarlas</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Más tarde</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>No se pudieron cifrar las contraseñas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter konnten nicht verschlüsselt werden.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Verbindungsversuch: %1 %2</translation>
     </message>
     <message>
         <source>Desconectado por el usuario</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer getrennt</translation>
     </message>
     <message>
         <source>Se cortó la conexión: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde unterbrochen: %1</translation>
     </message>
     <message>
         <source>Conectando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt …</translation>
     </message>
     <message>
         <source>Conectado</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Conexión cerrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung geschlossen</translation>
     </message>
     <message>
         <source>Conexión cortada</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung unterbrochen</translation>
     </message>
     <message>
         <source>No se pudo conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>ConnectionLogWindow</name>
     <message>
         <source>Eventos de la conexión</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsereignisse</translation>
     </message>
     <message>
         <source>¿Desea guardar la información del intento de conexión?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Angaben zum Verbindungsversuch speichern?</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>No guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Guardar los eventos de la conexión</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsereignisse speichern</translation>
     </message>
     <message>
         <source>Registro (*.log);;Texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll (*.log);;Text (*.txt)</translation>
     </message>
     <message>
         <source>No se pudo guardar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Guardar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern …</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>DateGroupIconView</name>
     <message>
         <source>Hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Ayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Carpeta vacía</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Ordner</translation>
     </message>
 </context>
 <context>
     <name>DefaultHandlers</name>
     <message>
         <source>No se pudo abrir el registro del usuario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registrierung des Benutzers konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte nicht alles wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Abrir con Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Tessarine öffnen</translation>
     </message>
     <message>
         <source>Buscar con Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Tessarine suchen</translation>
     </message>
     <message>
         <source>Gestor de archivos de hasta cuatro paneles, con FTP y SFTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateimanager mit bis zu vier Bereichen, mit FTP und SFTP</translation>
     </message>
     <message>
         <source>No se pudo cambiar la aplicación predeterminada del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardanwendung der Arbeitsumgebung konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>No se pudo escribir en el registro del usuario.</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Registrierung des Benutzers konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Perfil %1: no se pudo devolver «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1: „%2“ konnte nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
     <name>DefaultOpener</name>
     <message>
         <source>no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert nicht</translation>
     </message>
     <message>
         <source>no hay ningún programa para este tipo de archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>für diesen Dateityp ist kein Programm festgelegt</translation>
     </message>
     <message>
         <source>el programa no pudo abrirlo</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm konnte sie nicht öffnen</translation>
     </message>
     <message>
         <source>%1 terminó con el código %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit dem Code %2 beendet</translation>
     </message>
     <message>
         <source>no se encontró %1 (paquete xdg-utils)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden (Paket xdg-utils)</translation>
     </message>
     <message>
         <source>%1 se interrumpió</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde unterbrochen</translation>
     </message>
 </context>
 <context>
@@ -733,544 +737,548 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     <message>
         <source>%1
 %2 ocupado en disco (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 belegt auf dem Datenträger (%3)</translation>
     </message>
     <message>
         <source>%1 ocupado en disco</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belegt auf dem Datenträger</translation>
     </message>
     <message>
         <source>%1
 ocupado en disco</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+belegt auf dem Datenträger</translation>
     </message>
     <message>
         <source>Permiso denegado</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Carpetas que no se pudieron leer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, die nicht gelesen werden konnten</translation>
     </message>
     <message>
         <source>Lo que hay en estas carpetas no está sumado. El programa no pide permisos de administrador para leerlas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt dieser Ordner ist nicht mitgezählt. Das Programm fordert keine Administratorrechte an, um sie zu lesen.</translation>
     </message>
     <message>
         <source>Carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Motivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>1 elemento</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Element</translation>
     </message>
     <message>
         <source>%1 elementos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Elemente</translation>
     </message>
     <message>
         <source>Hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Ayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>%1 días</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>1 mes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>%1 meses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Monate</translation>
     </message>
     <message>
         <source>1 año</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>%1 años</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>Hay carpetas adentro que no se pudieron leer: puede ocupar más</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Ordner darin konnten nicht gelesen werden: Es kann mehr belegt sein</translation>
     </message>
     <message>
         <source>Ocupado en disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt auf dem Datenträger</translation>
     </message>
     <message>
         <source>Contenido</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
 </context>
 <context>
     <name>DiskUsage::DiskUsageWindow</name>
     <message>
         <source>Espacio en disco — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung – %1</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Volver a contar</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu zählen</translation>
     </message>
     <message>
         <source>Se mide el espacio OCUPADO EN DISCO, no el tamaño de los archivos. El disco guarda cada archivo en bloques enteros (por lo general de 4 KiB), así que uno de pocos bytes ocupa un bloque completo; en btrfs o NTFS, un archivo comprimido ocupa menos que su tamaño, y un archivo disperso no ocupa lugar por sus partes vacías.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessen wird der auf dem Datenträger BELEGTE Speicherplatz, nicht die Größe der Dateien. Der Datenträger speichert jede Datei in ganzen Blöcken (meist 4 KiB), daher belegt eine Datei von wenigen Bytes einen vollen Block; unter btrfs oder NTFS belegt eine komprimierte Datei weniger als ihre Größe, und eine Datei mit Lücken (Sparse-Datei) belegt für ihre leeren Teile keinen Platz.</translation>
     </message>
     <message>
         <source>Gráfico de anillos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringdiagramm</translation>
     </message>
     <message>
         <source>Gráfico de árbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheldiagramm</translation>
     </message>
     <message>
         <source>Analizando %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird analysiert …</translation>
     </message>
     <message>
         <source>Analizando %1…
 %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird analysiert …
+%2, %3</translation>
     </message>
     <message>
         <source>Ocupado en disco: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt auf dem Datenträger: %1 · %2</translation>
     </message>
     <message>
         <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner konnte nicht gelesen werden: Sein Inhalt ist nicht mitgezählt.</translation>
     </message>
     <message>
         <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ordner konnten nicht gelesen werden: Ihr Inhalt ist nicht mitgezählt.</translation>
     </message>
     <message>
         <source>Abrir carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Copiar ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
 </context>
 <context>
     <name>DiskUsage::Pie3D</name>
     <message>
         <source>Clic para ver qué ocupa el lugar</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um zu sehen, was den Platz belegt</translation>
     </message>
 </context>
 <context>
     <name>DiskUsage::UsageBar</name>
     <message>
         <source>Ocupado</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt</translation>
     </message>
     <message>
         <source>Reservado</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert</translation>
     </message>
     <message>
         <source>Libre</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>%1: %2 — %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 – %3 %</translation>
     </message>
 </context>
 <context>
     <name>DocConverter</name>
     <message>
         <source>Hoja1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle1</translation>
     </message>
     <message>
         <source>Diapositiva %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folie %1</translation>
     </message>
     <message>
         <source>Página %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
     <name>DocReader</name>
     <message>
         <source>Diapositiva %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folie %1</translation>
     </message>
 </context>
 <context>
     <name>ElevatedRunner</name>
     <message>
         <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder pkexec noch sudo wurde gefunden: Dieses System bietet keine Möglichkeit, Administratorrechte zu erlangen.</translation>
     </message>
     <message>
         <source>No se completó la autenticación como root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Authentifizierung als root wurde nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>No hay ningún comando que ejecutar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Befehl zum Ausführen.</translation>
     </message>
     <message>
         <source>No se encontró el programa «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>No se pudo preparar el diálogo de contraseña para sudo. Instale pkexec o un asistente gráfico como ssh-askpass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Passwortdialog für sudo konnte nicht vorbereitet werden. Installieren Sie pkexec oder ein grafisches Hilfsprogramm wie ssh-askpass.</translation>
     </message>
     <message>
         <source>El comando se interrumpió.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl wurde unterbrochen.</translation>
     </message>
     <message>
         <source>No se pudo ejecutar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>El comando terminó con el código %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl wurde mit dem Code %1 beendet.</translation>
     </message>
     <message>
         <source>No se pudo preparar el diálogo de contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Passwortdialog konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>No se pudo escribir %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>ExtractUi</name>
     <message>
         <source>Extraer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken</translation>
     </message>
     <message>
         <source>Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; Edición → Deshacer lo manda a la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Entpacken wurde abgebrochen. Was bis dahin entpackt wurde, liegt im Ordner; Bearbeiten → Rückgängig verschiebt es in den Papierkorb.</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
     </message>
     <message numerus="yes">
         <source>En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Im Ordner existiert bereits %Ln Element mit demselben Namen:</numerusform>
+            <numerusform>Im Ordner existieren bereits %Ln Elemente mit demselben Namen:</numerusform>
         </translation>
     </message>
     <message>
         <source>  … y %1 más</source>
-        <translation type="unfinished"></translation>
+        <translation>  … und %1 weitere</translation>
     </message>
     <message>
         <source>Extraer en una subcarpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>In einen Unterordner entpacken</translation>
     </message>
     <message>
         <source>Mantener ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
 </context>
 <context>
     <name>FileOps</name>
     <message>
         <source>No se pudo leer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>No se pudo crear %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>No se pudo copiar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
         <source>No se pudo copiar el enlace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung %1 konnte nicht kopiert werden</translation>
     </message>
     <message>
         <source>Sin permiso de lectura: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Leseberechtigung: %1</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Se omitió %1: no es un archivo común</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: keine reguläre Datei</translation>
     </message>
     <message>
         <source>No se pudo eliminar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Se conservó %1: cambió después de copiarse</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beibehalten: Sie wurde nach dem Kopieren geändert</translation>
     </message>
     <message>
         <source>No se pudo restaurar %1 desde la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht aus dem Papierkorb wiederhergestellt werden</translation>
     </message>
     <message>
         <source>Ya existe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits</translation>
     </message>
     <message>
         <source>%1 se copió a %2, pero el original no pudo eliminarse</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nach %2 kopiert, aber das Original konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>No se pudo reemplazar %1: no se pudo enviar a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht ersetzt werden: Es ließ sich nicht in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>No se pudieron cambiar los permisos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechtigungen von %1 konnten nicht geändert werden</translation>
     </message>
     <message>
         <source>  … y %1 más</source>
-        <translation type="unfinished"></translation>
+        <translation>  … und %1 weitere</translation>
     </message>
     <message>
         <source>Un disco o un volumen montado no se puede eliminar ni mover:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Laufwerk oder ein eingehängter Datenträger kann weder gelöscht noch verschoben werden:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Im Ziel existiert bereits %Ln Element mit demselben Namen:</numerusform>
+            <numerusform>Im Ziel existieren bereits %Ln Elemente mit demselben Namen:</numerusform>
         </translation>
     </message>
     <message>
         <source>«Reemplazar» envía los existentes a la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Ersetzen“ verschiebt die vorhandenen in den Papierkorb.</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Mantener ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Omitir</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>La carpeta destino no existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner existiert nicht: %1</translation>
     </message>
     <message>
         <source>No existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert nicht: %1</translation>
     </message>
     <message>
         <source>No se puede copiar ni mover la carpeta «%1» dentro de sí misma</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht in sich selbst kopiert oder verschoben werden</translation>
     </message>
     <message>
         <source>%1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Preparando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet …</translation>
     </message>
     <message>
         <source>«%1» ya existe.
 ¿Reemplazarlo? El archivo actual se enviará a la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert bereits.
+Ersetzen? Die vorhandene Datei wird in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht in den Papierkorb verschoben werden; nicht ersetzt.</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element konnte nicht in den Papierkorb verschoben werden:</numerusform>
+            <numerusform>%Ln Elemente konnten nicht in den Papierkorb verschoben werden:</numerusform>
         </translation>
     </message>
     <message>
         <source>¿Eliminarlos definitivamente? Esta acción no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ endgültig löschen?</translation>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element endgültig löschen?</numerusform>
+            <numerusform>%Ln Elemente endgültig löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies geht nicht über den Papierkorb und kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element auf einmal öffnen?</numerusform>
+            <numerusform>%Ln Elemente auf einmal öffnen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… y %Ln error(es) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %Ln weiterer Fehler</numerusform>
+            <numerusform>… und %Ln weitere Fehler</numerusform>
         </translation>
     </message>
     <message>
         <source>La operación terminó con errores:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang wurde mit Fehlern beendet:</translation>
     </message>
     <message>
         <source>Trabajando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bearbeitet …</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Crear directorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellen</translation>
     </message>
     <message>
         <source>Nombre de carpeta no válido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Ordnername: %1</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>No se eliminó la carpeta %1: ya no está vacía</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 wurde nicht gelöscht: Er ist nicht mehr leer</translation>
     </message>
     <message>
         <source>Deshacer: crear directorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Ordner erstellen</translation>
     </message>
     <message>
         <source>Deshacer: crear archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Datei erstellen</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben in den Papierkorb fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>No se pudo recuperar de la papelera: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen aus dem Papierkorb fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Deshacer: eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Löschen</translation>
     </message>
     <message>
         <source>Deshacer: renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Umbenennen</translation>
     </message>
     <message>
         <source>Rehacer: mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: Verschieben</translation>
     </message>
     <message>
         <source>Rehacer: copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: Kopieren</translation>
     </message>
     <message>
         <source>Deshacer: mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Verschieben</translation>
     </message>
     <message>
         <source>Deshacer: copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: Kopieren</translation>
     </message>
     <message>
         <source>ya existe un elemento con ese nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Element mit diesem Namen existiert bereits</translation>
     </message>
     <message>
         <source>No se pudo renombrar «%1» a «%2»: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht in „%2“ umbenannt werden: %3.</translation>
     </message>
 </context>
 <context>
