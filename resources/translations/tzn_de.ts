@@ -250,7 +250,7 @@ Hat die Datei keine Erweiterung, entfällt „.{ext}“.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation>Ursprünglich</translation>
+        <translation>Bisheriger Name</translation>
     </message>
     <message>
         <source>Nuevo nombre</source>
@@ -717,7 +717,7 @@ Jetzt mit einem Hauptpasswort verschlüsseln?</translation>
     </message>
     <message>
         <source>el programa no pudo abrirlo</source>
-        <translation>das Programm konnte sie nicht öffnen</translation>
+        <translation>das Programm konnte es nicht öffnen</translation>
     </message>
     <message>
         <source>%1 terminó con el código %2</source>
@@ -1053,7 +1053,7 @@ belegt auf dem Datenträger</translation>
     </message>
     <message>
         <source>Se conservó %1: cambió después de copiarse</source>
-        <translation>%1 beibehalten: Sie wurde nach dem Kopieren geändert</translation>
+        <translation>%1 beibehalten: wurde nach dem Kopieren geändert</translation>
     </message>
     <message>
         <source>No se pudo restaurar %1 desde la papelera</source>
@@ -1285,646 +1285,657 @@ Ersetzen? Die vorhandene Datei wird in den Papierkorb verschoben.</translation>
     <name>FilePanel</name>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Pegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Nueva pestaña (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Tab (Strg+T)</translation>
     </message>
     <message>
         <source>Ruta…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad …</translation>
     </message>
     <message>
         <source>Ir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Mostrar/ocultar árbol de directorios</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerbaum anzeigen/ausblenden</translation>
     </message>
     <message>
         <source>Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Rehacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>Subir</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Detalles</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Lista</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Íconos por fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole nach Datum</translation>
     </message>
     <message>
         <source>Deshacer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: </translation>
     </message>
     <message>
         <source>Rehacer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: </translation>
     </message>
     <message>
         <source>Ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>No existe la carpeta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>(vacío)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
     <message>
         <source>Carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>¿Enviar a la papelera «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Elemente in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <source>Enviar a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Sí</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element endgültig löschen?</numerusform>
+            <numerusform>%Ln Elemente endgültig löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies geht nicht über den Papierkorb und kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Abrir en nueva pestaña</source>
-        <translation type="unfinished"></translation>
+        <translation>In neuem Tab öffnen</translation>
     </message>
     <message>
         <source>Agregar a Accesos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Orten hinzufügen</translation>
     </message>
     <message>
         <source>Abrir con</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit</translation>
     </message>
     <message>
         <source>Copiar ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Copiar nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen kopieren</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message numerus="yes">
         <source>Renombrar %Ln elementos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element umbenennen …</numerusform>
+            <numerusform>%Ln Elemente umbenennen …</numerusform>
         </translation>
     </message>
     <message>
         <source>Convertir formato…</source>
-        <translation type="unfinished"></translation>
+        <translation>Format umwandeln …</translation>
     </message>
     <message>
         <source>Extraer aquí</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier entpacken</translation>
     </message>
     <message>
         <source>Extraer en «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach „%1“ entpacken</translation>
     </message>
     <message>
         <source>Extraer cada uno en su carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes in einen eigenen Ordner entpacken</translation>
     </message>
     <message>
         <source>Comprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Por correo electrónico…</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-Mail …</translation>
     </message>
     <message>
         <source>No hay métodos disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Methoden verfügbar</translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Abrir terminal aquí</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal hier öffnen</translation>
     </message>
     <message>
         <source>Abrir terminal como administrador</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal als Administrator öffnen</translation>
     </message>
     <message>
         <source>Crear nuevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu erstellen</translation>
     </message>
     <message>
         <source>Carpeta…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner …</translation>
     </message>
     <message>
         <source>Archivo de texto…</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei …</translation>
     </message>
     <message>
         <source>Archivo vacío…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Datei …</translation>
     </message>
     <message>
         <source>Desde una plantilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einer Vorlage</translation>
     </message>
     <message>
         <source>Pegar archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien einfügen</translation>
     </message>
     <message>
         <source>Guardar portapapeles como…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage speichern unter …</translation>
     </message>
     <message>
         <source>Vista previa</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Propiedades de esta carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften dieses Ordners</translation>
     </message>
     <message>
         <source>Analizar espacio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung analysieren …</translation>
     </message>
     <message>
         <source>Ver archivos ocultos en este panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien in diesem Bereich anzeigen</translation>
     </message>
     <message>
         <source>Descargar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen …</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Copiar ruta remota</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernten Pfad kopieren</translation>
     </message>
     <message>
         <source>Subir archivos aquí…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hierher hochladen …</translation>
     </message>
     <message>
         <source>Subir una carpeta…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hochladen …</translation>
     </message>
     <message>
         <source>Listando %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird aufgelistet …</translation>
     </message>
     <message>
         <source>archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Nombre del archivo resultante:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des zu erstellenden Archivs:</translation>
     </message>
     <message>
         <source>Ya existe «%1». ¿Reemplazarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Comprimiendo %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird komprimiert …</translation>
     </message>
     <message>
         <source>comprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>Listo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig: %1</translation>
     </message>
     <message>
         <source>No se pudo crear el archivo comprimido:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv konnte nicht erstellt werden:
+%1</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>crear la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellen</translation>
     </message>
     <message>
         <source>Nuevo archivo de texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Textdatei</translation>
     </message>
     <message>
         <source>nuevo.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>neu.txt</translation>
     </message>
     <message>
         <source>Nuevo archivo vacío</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue leere Datei</translation>
     </message>
     <message>
         <source>crear el archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellen</translation>
     </message>
     <message>
         <source>«%1» ya existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert bereits.</translation>
     </message>
     <message>
         <source>No se pudo crear «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>Convertir a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 umwandeln</translation>
     </message>
     <message>
         <source>Nombre del archivo destino:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Zieldatei:</translation>
     </message>
     <message>
         <source>Conversión</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung</translation>
     </message>
     <message>
         <source>El archivo destino es el mismo que el original.
 Elija otro nombre para no perder el original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zieldatei ist dieselbe wie das Original.
+Wählen Sie einen anderen Namen, damit das Original nicht verloren geht.</translation>
     </message>
     <message>
         <source>La carpeta «%1» no existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>«%1» no es un nombre válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Name.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) — %1 sel., %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element – %1 ausgew., %2</numerusform>
+            <numerusform>%Ln Elemente – %1 ausgew., %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Sin aplicaciones disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anwendungen verfügbar</translation>
     </message>
     <message>
         <source>Otra aplicación…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Anwendung …</translation>
     </message>
     <message>
         <source>Aplicación por defecto (xdg-open)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardanwendung (xdg-open)</translation>
     </message>
     <message>
         <source>No se encontró ningún emulador de terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Terminal-Emulator gefunden.</translation>
     </message>
     <message>
         <source>Con otra aplicación…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit anderer Anwendung …</translation>
     </message>
     <message>
         <source>Subiendo… %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hochgeladen … %1 %</translation>
     </message>
     <message>
         <source>Error SFTP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP-Fehler: %1</translation>
     </message>
     <message>
         <source>Error FTP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Fehler: %1</translation>
     </message>
     <message>
         <source>Conectando con %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1 wird hergestellt …</translation>
     </message>
     <message>
         <source>Servidor SSH desconocido</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter SSH-Server</translation>
     </message>
     <message>
         <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die erste Verbindung zu %1, daher kann nicht bestätigt werden, dass es der richtige Server ist.</translation>
     </message>
     <message>
         <source>Huella de la clave %1:
 %2
 
 Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck des %1-Schlüssels:
+%2
+
+Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Diesem Server vertrauen und seinen Schlüssel speichern?</translation>
     </message>
     <message>
         <source>Frase de paso de la clave %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase des Schlüssels %1:</translation>
     </message>
     <message>
         <source>La frase de paso no era correcta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passphrase war nicht korrekt.</translation>
     </message>
     <message>
         <source>Clave SSH protegida</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützter SSH-Schlüssel</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Directorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message numerus="yes">
         <source>%Ln ítem(s) — %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element – %1</numerusform>
+            <numerusform>%Ln Elemente – %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Error al descargar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>nombre no válido</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Name</translation>
     </message>
     <message>
         <source>Descargando %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen …</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>«%1» es un programa o un lanzador: se abre como texto</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Programm oder ein Starter: Es wird als Text geöffnet</translation>
     </message>
     <message>
         <source>«%1» es un programa o un lanzador y no hay un editor de texto para abrirlo</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Programm oder ein Starter, und es gibt keinen Texteditor, um es zu öffnen</translation>
     </message>
     <message>
         <source>Guardar archivo remoto</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Datei speichern</translation>
     </message>
     <message>
         <source>Descarga completa: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen abgeschlossen: %1</translation>
     </message>
     <message>
         <source>Ya existen en el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits auf dem Server</translation>
     </message>
     <message>
         <source>Estos archivos ya están en el servidor:
 %1
 
 ¿Reemplazarlos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien sind bereits auf dem Server:
+%1
+
+Ersetzen?</translation>
     </message>
     <message>
         <source>Omitirlos</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Subiendo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hochgeladen …</translation>
     </message>
     <message>
         <source>Subir archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hochladen</translation>
     </message>
     <message>
         <source>Subiendo %1 (%2 de %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hochgeladen (%2 von %3) …</translation>
     </message>
     <message>
         <source>No se pudieron subir:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen fehlgeschlagen:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>Subida completa: %Ln archivo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hochladen abgeschlossen: %Ln Datei</numerusform>
+            <numerusform>Hochladen abgeschlossen: %Ln Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Nuevo nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Error al renombrar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>¿Eliminar «%1» del servidor?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ vom Server löschen?</translation>
     </message>
     <message>
         <source>Error al eliminar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Subir a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 hochladen</translation>
     </message>
     <message>
         <source>«%1» no es un nombre de archivo válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Dateiname.</translation>
     </message>
     <message>
         <source>«%1» es la plantilla misma: elija otro nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist die Vorlage selbst: Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Creando «%1»…</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird erstellt …</translation>
     </message>
     <message>
         <source>No se pudo crear %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>⚠  Modo ROOT activo  —  los cambios afectan al sistema  ⚠</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠  ROOT-Modus aktiv  –  Änderungen wirken sich auf das System aus  ⚠</translation>
     </message>
     <message>
         <source>Desactivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Ejecutando como root: %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird als root ausgeführt: %1 …</translation>
     </message>
     <message>
         <source>Listo (root): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig (root): %1</translation>
     </message>
     <message>
         <source>Cancelado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1</translation>
     </message>
     <message>
         <source>Falló (root): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen (root): %1</translation>
     </message>
     <message>
         <source>Modo root</source>
-        <translation type="unfinished"></translation>
+        <translation>Root-Modus</translation>
     </message>
     <message>
         <source>No se pudo %1 como root:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als root ist fehlgeschlagen:
+%2</translation>
     </message>
     <message>
         <source>El modo root no está disponible desde este panel.
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Root-Modus ist in diesem Bereich nicht verfügbar.
+Verwenden Sie „Terminal als Administrator öffnen“ für Vorgänge, die Administratorrechte benötigen.</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message numerus="yes">
         <source>… y %Ln carpeta(s) más</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %Ln weiterer Ordner</numerusform>
+            <numerusform>… und %Ln weitere Ordner</numerusform>
         </translation>
     </message>
 </context>
@@ -1932,813 +1943,819 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     <name>FtpBackend</name>
     <message>
         <source>Buscando la dirección de %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse von %1 wird ermittelt …</translation>
     </message>
     <message>
         <source>Abriendo la conexión TCP…</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-Verbindung wird geöffnet …</translation>
     </message>
     <message>
         <source>Conectando con %1:%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1:%2 wird hergestellt …</translation>
     </message>
     <message>
         <source>Cancelado</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Conexión cerrada por el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung vom Server geschlossen</translation>
     </message>
     <message>
         <source>Conexión establecida con %1:%2; se espera la bienvenida del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit %1:%2; Begrüßung des Servers wird erwartet</translation>
     </message>
     <message>
         <source>El servidor envió una respuesta demasiado larga</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine zu lange Antwort gesendet</translation>
     </message>
     <message>
         <source>Error de conexión TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-Verbindungsfehler</translation>
     </message>
     <message>
         <source>Tiempo de espera agotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <source>El usuario o la contraseña contienen saltos de línea o caracteres nulos</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername oder Passwort enthält Zeilenumbrüche oder Nullzeichen</translation>
     </message>
     <message>
         <source>Bienvenida inesperada: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Begrüßung: %1</translation>
     </message>
     <message>
         <source>Error de usuario (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerfehler (%1): %2</translation>
     </message>
     <message>
         <source>Acceso denegado (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert (%1): %2</translation>
     </message>
     <message>
         <source>El servidor no acepta el modo binario (TYPE I): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server akzeptiert den Binärmodus (TYPE I) nicht: %1</translation>
     </message>
     <message>
         <source>No se entendió la respuesta a EPSV: se usa PASV</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort auf EPSV wurde nicht verstanden: PASV wird verwendet</translation>
     </message>
     <message>
         <source>El servidor no admite EPSV: se usa PASV</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server unterstützt EPSV nicht: PASV wird verwendet</translation>
     </message>
     <message>
         <source>Error PASV (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PASV-Fehler (%1): %2</translation>
     </message>
     <message>
         <source>Error PASV para subida (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PASV-Fehler beim Hochladen (%1): %2</translation>
     </message>
     <message>
         <source>Error PASV para descarga (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PASV-Fehler beim Herunterladen (%1): %2</translation>
     </message>
     <message>
         <source>Respuesta PASV inválida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige PASV-Antwort: %1</translation>
     </message>
     <message>
         <source>Error MKD (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>MKD-Fehler (%1): %2</translation>
     </message>
     <message>
         <source>Error al eliminar (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Löschen (%1): %2</translation>
     </message>
     <message>
         <source>Error RNFR (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RNFR-Fehler (%1): %2</translation>
     </message>
     <message>
         <source>Error RNTO (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RNTO-Fehler (%1): %2</translation>
     </message>
     <message>
         <source>Sesión iniciada como %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet als %1</translation>
     </message>
     <message>
         <source>El servidor cerró la conexión por inactividad (%1): se vuelve a conectar al usarla</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die untätige Verbindung geschlossen (%1): Sie wird bei der nächsten Verwendung neu aufgebaut</translation>
     </message>
     <message>
         <source>El servidor había cerrado la conexión: se vuelve a conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hatte die Verbindung geschlossen: Verbindung wird neu aufgebaut</translation>
     </message>
     <message>
         <source>No hay conexión con el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Server</translation>
     </message>
     <message>
         <source>La ruta contiene saltos de línea o caracteres nulos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad enthält Zeilenumbrüche oder Nullzeichen: %1</translation>
     </message>
     <message>
         <source>No se puede escribir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben nicht möglich: %1</translation>
     </message>
     <message>
         <source>No se puede leer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen nicht möglich: %1</translation>
     </message>
     <message>
         <source>Conexión de datos con %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenverbindung zu %1:%2</translation>
     </message>
     <message>
         <source>Error de transferencia (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsfehler (%1): %2</translation>
     </message>
     <message>
         <source>No se pudo listar (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflisten fehlgeschlagen (%1): %2</translation>
     </message>
     <message>
         <source>Error STOR (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>STOR-Fehler (%1): %2</translation>
     </message>
     <message>
         <source>Error RETR (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>RETR-Fehler (%1): %2</translation>
     </message>
     <message>
         <source>El listado de %1 es demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auflistung von %1 ist zu groß</translation>
     </message>
     <message>
         <source>No se pudo poner el archivo subido en su sitio (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hochgeladene Datei konnte nicht an ihren Platz gebracht werden (%1): %2</translation>
     </message>
     <message>
         <source>El original quedó como %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Original liegt nun unter %1.</translation>
     </message>
     <message>
         <source>Listado de %1 recibido</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflistung von %1 empfangen</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>No se encontró nada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln tema(s) encontrado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Thema gefunden.</numerusform>
+            <numerusform>%Ln Themen gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Ayuda — Ombrelune Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe – Ombrelune Tessarine</translation>
     </message>
     <message>
         <source>Contenido</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwortverzeichnis</translation>
     </message>
     <message>
         <source>Buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Escriba para ir al término…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie, um zu einem Begriff zu springen …</translation>
     </message>
     <message>
         <source>Palabras o «frase entre comillas»</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter oder „Ausdruck in Anführungszeichen“</translation>
     </message>
     <message>
         <source>Buscar en todo el manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Im gesamten Handbuch suchen</translation>
     </message>
     <message>
         <source>Atrás</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Adelante</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>LayoutConfig</name>
     <message>
         <source>Un panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bereich</translation>
     </message>
     <message>
         <source>Dos paneles (horizontal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Bereiche (horizontal)</translation>
     </message>
     <message>
         <source>Dos paneles (vertical)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Bereiche (vertikal)</translation>
     </message>
     <message>
         <source>Tres paneles (derecha)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Bereiche (rechts)</translation>
     </message>
     <message>
         <source>Tres paneles (izquierda)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Bereiche (links)</translation>
     </message>
     <message>
         <source>Tres paneles (arriba)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Bereiche (oben)</translation>
     </message>
     <message>
         <source>Tres paneles (abajo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Bereiche (unten)</translation>
     </message>
     <message>
         <source>Cuatro paneles (horizontal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (horizontal)</translation>
     </message>
     <message>
         <source>Cuatro paneles (vertical)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (vertikal)</translation>
     </message>
     <message>
         <source>Cuatro paneles (grilla)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (Raster)</translation>
     </message>
     <message>
         <source>Cuatro paneles (ancho arriba)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (breit oben)</translation>
     </message>
     <message>
         <source>Cuatro paneles (ancho abajo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (breit unten)</translation>
     </message>
     <message>
         <source>Cuatro paneles (ancho izquierda)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (breit links)</translation>
     </message>
     <message>
         <source>Cuatro paneles (ancho derecha)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (breit rechts)</translation>
     </message>
     <message>
         <source>Tres paneles (horizontal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Bereiche (horizontal)</translation>
     </message>
     <message>
         <source>Tres paneles (vertical)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Bereiche (vertikal)</translation>
     </message>
     <message>
         <source>Cuatro paneles (dos columnas y derecha partida)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (zwei Spalten und rechts geteilt)</translation>
     </message>
     <message>
         <source>Cuatro paneles (izquierda partida y dos columnas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (links geteilt und zwei Spalten)</translation>
     </message>
     <message>
         <source>Cuatro paneles (arriba partido y dos filas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (oben geteilt und zwei Zeilen)</translation>
     </message>
     <message>
         <source>Cuatro paneles (dos filas y abajo partido)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Bereiche (zwei Zeilen und unten geteilt)</translation>
     </message>
 </context>
 <context>
     <name>LayoutPickerWidget</name>
     <message>
         <source>1 panel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bereich</translation>
     </message>
     <message>
         <source>2 paneles</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Bereiche</translation>
     </message>
     <message>
         <source>3 paneles</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Bereiche</translation>
     </message>
     <message>
         <source>4 paneles</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Bereiche</translation>
     </message>
 </context>
 <context>
     <name>LocalBackend</name>
     <message>
         <source>Directorio no encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden: %1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Ombrelune Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrelune Tessarine</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Esa conexión SSH ya está cerrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese SSH-Verbindung ist bereits geschlossen</translation>
     </message>
     <message>
         <source>Copiar a…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren nach …</translation>
     </message>
     <message>
         <source>Mover a…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nach …</translation>
     </message>
     <message>
         <source>Enviar a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Elemente in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <source>Sí</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>«%1» no es un nombre de carpeta válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Ordnername.</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptwerkzeugleiste</translation>
     </message>
     <message>
         <source>Paneles ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche ▾</translation>
     </message>
     <message>
         <source>Distribución de paneles</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung der Bereiche</translation>
     </message>
     <message>
         <source>Buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edición</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Vista</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Herramientas</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Preferencias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>A&amp;yuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Rehacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Enviar a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Eliminar de&amp;finitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endgültig löschen</translation>
     </message>
     <message>
         <source>Re&amp;nombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbe&amp;nennen</translation>
     </message>
     <message>
         <source>Nueva car&amp;peta</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;Ordner</translation>
     </message>
     <message>
         <source>Seleccionar &amp;todo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;Invertir selección</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;umkehren</translation>
     </message>
     <message>
         <source>&amp;Detalles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
         <source>&amp;Lista</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <source>&amp;Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbole</translation>
     </message>
     <message>
         <source>Íconos por &amp;fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole nach Da&amp;tum</translation>
     </message>
     <message>
         <source>&amp;Vista previa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <source>&amp;Buscar…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen …</translation>
     </message>
     <message>
         <source>Renombrado por &amp;lotes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere &amp;umbenennen …</translation>
     </message>
     <message>
         <source>&amp;Conectar FTP…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;FTP verbinden …</translation>
     </message>
     <message>
         <source>Eventos de la conexión FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse der FTP-Verbindung</translation>
     </message>
     <message>
         <source>Servidores &amp;SSH…</source>
-        <translation type="unfinished"></translation>
+        <translation>SS&amp;H-Server …</translation>
     </message>
     <message>
         <source>&amp;Pegar como archivo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Datei &amp;einfügen …</translation>
     </message>
     <message>
         <source>Con&amp;vertir archivos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien &amp;konvertieren …</translation>
     </message>
     <message>
         <source>Analizar espacio en &amp;disco…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher&amp;belegung analysieren …</translation>
     </message>
     <message>
         <source>Mostrar archivos &amp;ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versteckte Dateien anzeigen</translation>
     </message>
     <message>
         <source>Modo &amp;nocturno</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dunkler Modus</translation>
     </message>
     <message>
         <source>&amp;Preferencias…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen …</translation>
     </message>
     <message>
         <source>&amp;Ayuda…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe …</translation>
     </message>
     <message>
         <source>Árbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Baum</translation>
     </message>
     <message>
         <source>Vista previa — Ombrelune Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau – Ombrelune Tessarine</translation>
     </message>
     <message>
         <source>Conexión remota FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Verbindung (FTP)</translation>
     </message>
     <message>
         <source>Servidores SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Server</translation>
     </message>
     <message>
         <source>Acerca de Ombrelune Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ombrelune Tessarine</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ombrelune Tessarine&lt;/b&gt; v%1&lt;br&gt;Administrador de archivos multi-panel</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ombrelune Tessarine&lt;/b&gt; v%1&lt;br&gt;Dateimanager mit mehreren Bereichen</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>La carpeta original ya no existe; se muestra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ursprüngliche Ordner existiert nicht mehr; angezeigt wird %1</translation>
     </message>
     <message>
         <source>Operaciones en curso</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Vorgänge</translation>
     </message>
     <message>
         <source>Hay copias o movimientos de archivos en curso.
 Si los cancela, lo ya copiado queda en el destino.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden gerade Dateien kopiert oder verschoben.
+Wenn Sie abbrechen, bleibt das bereits Kopierte im Ziel.</translation>
     </message>
     <message>
         <source>Esperar y salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten und beenden</translation>
     </message>
     <message>
         <source>Cancelarlas y salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen und beenden</translation>
     </message>
     <message>
         <source>No salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beenden</translation>
     </message>
     <message>
         <source>Convertir archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien umwandeln</translation>
     </message>
     <message>
         <source>Hay conversiones en curso.
 ¿Salir cuando terminen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es laufen noch Umwandlungen.
+Beenden, sobald sie fertig sind?</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Esperando que terminen las operaciones de archivos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird auf das Ende der Dateivorgänge gewartet …</translation>
     </message>
     <message>
         <source>Esperando que terminen las conversiones…</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird auf das Ende der Umwandlungen gewartet …</translation>
     </message>
     <message>
         <source>Renombrado por lotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere umbenennen</translation>
     </message>
     <message>
         <source>Seleccione al menos un archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens eine Datei aus.</translation>
     </message>
     <message>
         <source>Portapapeles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>El portapapeles no contiene contenido guardable como archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält nichts, was sich als Datei speichern lässt.</translation>
     </message>
     <message>
         <source>No existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert nicht: %1</translation>
     </message>
     <message>
         <source>Ejecutar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>¿Ejecutar «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ausführen?</translation>
     </message>
     <message>
         <source>Convertir</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln</translation>
     </message>
     <message>
         <source>Seleccione archivos a convertir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die umzuwandelnden Dateien aus.</translation>
     </message>
     <message>
         <source>Formato no soportado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstütztes Format.</translation>
     </message>
     <message>
         <source>Formato de salida:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat:</translation>
     </message>
     <message>
         <source>Directorio de salida</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message numerus="yes">
         <source>%Ln archivo(s) de destino ya existen en la carpeta de salida.
 «Reemplazar» los envía a la papelera.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Zieldatei existiert bereits im Ausgabeordner.
+„Ersetzen“ verschiebt sie in den Papierkorb.</numerusform>
+            <numerusform>%Ln Zieldateien existieren bereits im Ausgabeordner.
+„Ersetzen“ verschiebt sie in den Papierkorb.</numerusform>
         </translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Omitir</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben in den Papierkorb fehlgeschlagen: %1</translation>
     </message>
     <message numerus="yes">
         <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei wurde übersprungen, da sie in diesem Ordner bereits im Format %1 vorliegt.</numerusform>
+            <numerusform>%Ln Dateien wurden übersprungen, da sie in diesem Ordner bereits im Format %1 vorliegen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Convirtiendo %Ln archivo(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei wird umgewandelt …</numerusform>
+            <numerusform>%Ln Dateien werden umgewandelt …</numerusform>
         </translation>
     </message>
     <message>
         <source>No se pudo convertir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Convertidos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgewandelt: %1</translation>
     </message>
     <message>
         <source>Conexión remota FTP/SFTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Verbindung (FTP/SFTP)</translation>
     </message>
     <message>
         <source>Remoto: %1@%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt: %1@%2</translation>
     </message>
     <message>
         <source>Gestor de archivos predeterminado</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Dateimanager</translation>
     </message>
     <message>
         <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Tessarine als Ihren Standard-Dateimanager verwenden?</translation>
     </message>
     <message>
         <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner sowie FTP-, SFTP- und SSH-Adressen werden dann mit Tessarine geöffnet. Sie können das jederzeit in den Einstellungen auf dem Reiter „Standardanwendungen“ ändern.</translation>
     </message>
     <message>
         <source>No volver a preguntar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
     <message>
         <source>No se pudo completar el cambio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>Tessarine es ahora su gestor de archivos predeterminado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessarine ist jetzt Ihr Standard-Dateimanager.</translation>
     </message>
     <message>
         <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows erlaubt einem Programm nicht, selbst festzulegen, was %1-Adressen öffnet: Das können nur Sie in den Windows-Einstellungen wählen.</translation>
     </message>
     <message>
         <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diesen Hinweis schließen, öffnet sich diese Seite: Wählen Sie dort jeweils Tessarine.</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>Abrir en ventana aparte</source>
-        <translation type="unfinished"></translation>
+        <translation>In eigenem Fenster öffnen</translation>
     </message>
     <message>
         <source>¿Conectar con %1 por SSH?</source>
-        <translation type="unfinished"></translation>
+        <translation>Über SSH mit %1 verbinden?</translation>
     </message>
     <message>
         <source>Conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Árbol de di&amp;rectorios</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordnerbaum</translation>
     </message>
     <message>
         <source>Acerca &amp;de…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber …</translation>
     </message>
 </context>
 <context>
     <name>MasterPassword</name>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Contraseña maestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort</translation>
     </message>
     <message>
         <source>Ingrese la contraseña maestra para usar las contraseñas FTP guardadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Hauptpasswort ein, um die gespeicherten FTP-Passwörter zu verwenden.</translation>
     </message>
     <message>
         <source>Desbloquear</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>La olvidé…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen …</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Olvidé la contraseña maestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort vergessen</translation>
     </message>
     <message>
         <source>Se borrarán todas las contraseñas guardadas de FTP y SSH (las conexiones y los servidores se conservan) y podrá crear una nueva contraseña maestra.
 
 ¿Continuar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gespeicherten FTP- und SSH-Passwörter werden gelöscht (die Verbindungen und Server bleiben erhalten), und Sie können ein neues Hauptpasswort festlegen.
+
+Fortfahren?</translation>
     </message>
     <message>
         <source>Borrar y empezar de nuevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen und neu beginnen</translation>
     </message>
     <message>
         <source>Contraseña maestra incorrecta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Hauptpasswort.</translation>
     </message>
     <message>
         <source>Crear contraseña maestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort festlegen</translation>
     </message>
     <message>
         <source>Las contraseñas FTP se guardan cifradas con una contraseña maestra.
@@ -2746,101 +2763,105 @@ Se le pedirá una vez por sesión, solo cuando haga falta.
 
 Si la olvida, las contraseñas guardadas no se pueden recuperar
 (las conexiones se conservan).</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Passwörter werden mit einem Hauptpasswort verschlüsselt gespeichert.
+Es wird einmal pro Sitzung abgefragt, nur wenn es benötigt wird.
+
+Wenn Sie es vergessen, lassen sich die gespeicherten Passwörter nicht wiederherstellen
+(die Verbindungen bleiben erhalten).</translation>
     </message>
     <message>
         <source>Contraseña maestra:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort:</translation>
     </message>
     <message>
         <source>Repetir:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen:</translation>
     </message>
     <message>
         <source>Crear</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen</translation>
     </message>
     <message>
         <source>La contraseña maestra debe tener al menos %1 caracteres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptpasswort muss mindestens %1 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Las contraseñas no coinciden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>No se pudo crear la contraseña maestra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptpasswort konnte nicht festgelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>NewDocuments</name>
     <message>
         <source>Documento de texto (.odt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdokument (.odt)</translation>
     </message>
     <message>
         <source>Documento de Word (.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Dokument (.docx)</translation>
     </message>
     <message>
         <source>Documento de Word 97-2003 (.doc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-97–2003-Dokument (.doc)</translation>
     </message>
     <message>
         <source>Texto enriquecido (.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text (.rtf)</translation>
     </message>
     <message>
         <source>Hoja de cálculo (.ods)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellendokument (.ods)</translation>
     </message>
     <message>
         <source>Hoja de Excel (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Tabelle (.xlsx)</translation>
     </message>
     <message>
         <source>Hoja de Excel 97-2003 (.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-97–2003-Tabelle (.xls)</translation>
     </message>
     <message>
         <source>Presentación (.odp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentation (.odp)</translation>
     </message>
     <message>
         <source>Presentación de PowerPoint (.pptx)</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint-Präsentation (.pptx)</translation>
     </message>
     <message>
         <source>Presentación de PowerPoint 97-2003 (.ppt)</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint-97–2003-Präsentation (.ppt)</translation>
     </message>
     <message>
         <source>Dibujo vectorial (.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektorgrafik (.svg)</translation>
     </message>
     <message>
         <source>Imagen (.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild (.png)</translation>
     </message>
     <message>
         <source>Documento nuevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dokument</translation>
     </message>
     <message>
         <source>No se pudo crear %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>LibreOffice no pudo crear %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreOffice konnte %1 nicht erstellen.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsDialog</name>
     <message>
         <source>Permisos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen: %1</translation>
     </message>
     <message>
         <source>Permisos</source>
