@@ -1301,7 +1301,7 @@ Ersetzen? Die vorhandene Datei wird in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>Ir</source>
-        <translation>Öffnen</translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>Mostrar/ocultar árbol de directorios</source>
@@ -2865,484 +2865,496 @@ Wenn Sie es vergessen, lassen sich die gespeicherten Passwörter nicht wiederher
     </message>
     <message>
         <source>Permisos</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Leer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Escribir</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Ejecutar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>Propietario</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigentümer</translation>
     </message>
     <message>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Otros</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Octal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktal:</translation>
     </message>
     <message>
         <source>Aplicar también a todo su contenido</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch auf den gesamten Inhalt anwenden</translation>
     </message>
     <message>
         <source>Las carpetas internas conservan el permiso de acceso donde tengan lectura.
 Los archivos solo quedan ejecutables si ya lo eran. Los enlaces simbólicos no se siguen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner behalten das Recht zum Betreten, wo sie lesbar sind.
+Dateien bleiben nur ausführbar, wenn sie es bereits waren. Symbolischen Verknüpfungen wird nicht gefolgt.</translation>
     </message>
     <message>
         <source>Aplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PlacesSidebar</name>
     <message>
         <source>Accesos</source>
-        <translation type="unfinished"></translation>
+        <translation>Orte</translation>
     </message>
     <message>
         <source>Recientes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>Archivos y carpetas usados recientemente</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Dateien und Ordner</translation>
     </message>
     <message>
         <source>Papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Lo que se envió a la papelera: restaurarlo o eliminarlo definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Was in den Papierkorb verschoben wurde: wiederherstellen oder endgültig löschen</translation>
     </message>
     <message>
         <source>Escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch</translation>
     </message>
     <message>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Descargas</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Música</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos</translation>
     </message>
     <message>
         <source>Imágenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Agregar a Accesos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Orten hinzufügen</translation>
     </message>
     <message>
         <source>Nombre del lugar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Ortes:</translation>
     </message>
     <message>
         <source>Servidores SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Server</translation>
     </message>
     <message>
         <source>Conectar a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 verbinden</translation>
     </message>
     <message>
         <source>Dispositivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>%1 — subvolumen btrfs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – btrfs-Subvolume</translation>
     </message>
     <message>
         <source>%1 (no montado)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht eingehängt)</translation>
     </message>
     <message>
         <source>No montado — %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingehängt – %1 (%2)</translation>
     </message>
     <message>
         <source>No montado — %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingehängt – %1, %2, %3</translation>
     </message>
     <message>
         <source>Agregar «%1» a Accesos</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zu Orten hinzufügen</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Quitar de Accesos</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Orten entfernen</translation>
     </message>
     <message>
         <source>Desmontar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aushängen</translation>
     </message>
     <message>
         <source>Expulsar disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger auswerfen</translation>
     </message>
     <message>
         <source>Montar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einhängen</translation>
     </message>
     <message>
         <source>Actualizar dispositivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte aktualisieren</translation>
     </message>
     <message>
         <source>No se pudo desmontar «%1»:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht ausgehängt werden:
+%2</translation>
     </message>
     <message>
         <source>Expulsar</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerfen</translation>
     </message>
     <message>
         <source>No se pudo expulsar «%1»:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht ausgeworfen werden:
+%2</translation>
     </message>
     <message>
         <source>No se pudo montar «%1»:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht eingehängt werden:
+%2</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrefsDialog</name>
     <message>
         <source>Abrir carpetas y unidades (gestor de archivos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und Laufwerke öffnen (Dateimanager)</translation>
     </message>
     <message>
         <source>Buscar archivos en carpetas y unidades</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in Ordnern und Laufwerken suchen</translation>
     </message>
     <message>
         <source>Direcciones FTP (ftp://)</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Adressen (ftp://)</translation>
     </message>
     <message>
         <source>Direcciones SFTP (sftp://)</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP-Adressen (sftp://)</translation>
     </message>
     <message>
         <source>Conexiones SSH (ssh://)</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Verbindungen (ssh://)</translation>
     </message>
     <message>
         <source>Preferencias</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Apariencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Modo nocturno</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler Modus</translation>
     </message>
     <message>
         <source>Archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Mostrar archivos ocultos (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien anzeigen (Strg+H)</translation>
     </message>
     <message>
         <source>Idioma de la interfaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Benutzeroberfläche</translation>
     </message>
     <message>
         <source>Vista</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Modo de vista inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfängliche Ansicht</translation>
     </message>
     <message>
         <source>Detalles (lista con columnas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Details (Liste mit Spalten)</translation>
     </message>
     <message>
         <source>Lista compacta</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakte Liste</translation>
     </message>
     <message>
         <source>Íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Íconos agrupados por fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole nach Datum gruppiert</translation>
     </message>
     <message>
         <source>Tamaño de íconos</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolgröße</translation>
     </message>
     <message>
         <source>Ratón</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Abrir archivos y carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Ordner öffnen</translation>
     </message>
     <message>
         <source>Con doble clic  (recomendado)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Doppelklick  (empfohlen)</translation>
     </message>
     <message>
         <source>Con un solo clic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einfachem Klick</translation>
     </message>
     <message>
         <source>&lt;i&gt;El clic simple abre el archivo o carpeta de inmediato.
 El doble clic permite seleccionar sin abrir.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Ein einfacher Klick öffnet die Datei oder den Ordner sofort.
+Ein Doppelklick erlaubt das Auswählen, ohne zu öffnen.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Predeterminados</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardanwendungen</translation>
     </message>
     <message>
         <source>Usar Tessarine como programa predeterminado para</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessarine als Standardprogramm verwenden für</translation>
     </message>
     <message>
         <source>Carpetas que piden otros programas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, die andere Programme anfordern</translation>
     </message>
     <message>
         <source>En una pestaña nueva de la ventana abierta (recomendado)</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem neuen Tab des geöffneten Fensters (empfohlen)</translation>
     </message>
     <message>
         <source>En una ventana nueva</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem neuen Fenster</translation>
     </message>
     <message>
         <source>Al abrir, preguntar si Tessarine no es el gestor de archivos predeterminado</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start fragen, wenn Tessarine nicht der Standard-Dateimanager ist</translation>
     </message>
     <message>
         <source>Ahora: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit: %1</translation>
     </message>
     <message>
         <source>No se pudo completar el cambio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows erlaubt einem Programm nicht, selbst festzulegen, was %1-Adressen öffnet: Das können nur Sie in den Windows-Einstellungen wählen.</translation>
     </message>
     <message>
         <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diesen Hinweis schließen, öffnet sich diese Seite: Wählen Sie dort jeweils Tessarine.</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Vista previa — Ombrelune Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau – Ombrelune Tessarine</translation>
     </message>
     <message>
         <source>(ningún archivo)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Datei)</translation>
     </message>
     <message>
         <source>Vista previa — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau – %1</translation>
     </message>
     <message>
         <source>Reducir (Ctrl+−)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern (Strg+−)</translation>
     </message>
     <message>
         <source>Ajustar (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen (Strg+0)</translation>
     </message>
     <message>
         <source>Ampliar (Ctrl++)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern (Strg++)</translation>
     </message>
     <message>
         <source>Copiar al portapapeles (Ctrl+Shift+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren (Strg+Umschalt+C)</translation>
     </message>
     <message>
         <source>Anterior (Shift+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer (Umschalt+Eingabe)</translation>
     </message>
     <message>
         <source>Siguiente (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer (Eingabe)</translation>
     </message>
     <message>
         <source>Buscar en el documento… (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dokument suchen … (Strg+F)</translation>
     </message>
     <message>
         <source>Seleccione un archivo para verlo aquí</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Datei aus, um sie hier anzuzeigen</translation>
     </message>
     <message>
         <source>Tipo: %1
 
 Sin vista previa para este formato.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1
+
+Keine Vorschau für dieses Format.</translation>
     </message>
     <message>
         <source>Cargando vista previa…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau wird geladen …</translation>
     </message>
     <message>
         <source>No se pudo decodificar la imagen.
 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht dekodiert werden.
+(%1)</translation>
     </message>
     <message>
         <source>Cargando PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF wird geladen …</translation>
     </message>
     <message>
         <source>El PDF está protegido con contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF ist passwortgeschützt.</translation>
     </message>
     <message>
         <source>El PDF usa un cifrado que no se puede abrir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF verwendet eine Verschlüsselung, die nicht geöffnet werden kann.</translation>
     </message>
     <message>
         <source>El PDF no tiene páginas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF hat keine Seiten.</translation>
     </message>
     <message>
         <source>El archivo no es un PDF válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein gültiges PDF.</translation>
     </message>
     <message>
         <source>No se pudo leer el texto de este PDF.
 (Puede ser un documento escaneado o usar una codificación especial.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text dieses PDF konnte nicht gelesen werden.
+(Vielleicht ist es ein eingescanntes Dokument oder verwendet eine besondere Kodierung.)</translation>
     </message>
     <message>
         <source>No se pudo abrir el archivo PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>%1 — primeras %2 de %3 páginas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – erste %2 von %3 Seiten</translation>
     </message>
     <message>
         <source>Archivo de Visio binario (.vsd).
 Vista previa no disponible para el formato binario heredado.
 Guarde como .vsdx para obtener vista previa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Binäre Visio-Datei (.vsd).
+Für das alte Binärformat ist keine Vorschau verfügbar.
+Speichern Sie sie als .vsdx, um eine Vorschau zu erhalten.</translation>
     </message>
     <message>
         <source>No se pudo abrir el archivo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>No se pudo leer el documento DOCX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das DOCX-Dokument konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>No se pudo leer el documento ODF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ODF-Dokument konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>El documento DOCX no contiene texto extraíble.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das DOCX-Dokument enthält keinen extrahierbaren Text.</translation>
     </message>
     <message>
         <source>El documento ODF no contiene texto extraíble.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ODF-Dokument enthält keinen extrahierbaren Text.</translation>
     </message>
     <message>
         <source>No se pudo abrir el archivo RTF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die RTF-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>El archivo RTF no contiene texto extraíble.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die RTF-Datei enthält keinen extrahierbaren Text.</translation>
     </message>
     <message>
         <source>No se pudo extraer contenido del archivo XLSX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der XLSX-Datei konnte kein Inhalt extrahiert werden.</translation>
     </message>
     <message>
         <source>No se pudo leer el archivo PPTX.
 (El archivo puede estar dañado o no es un PPTX válido.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PPTX-Datei konnte nicht gelesen werden.
+(Die Datei ist möglicherweise beschädigt oder kein gültiges PPTX.)</translation>
     </message>
     <message>
         <source>Archivo PPTX sin diapositivas legibles.</source>
-        <translation type="unfinished"></translation>
+        <translation>PPTX-Datei ohne lesbare Folien.</translation>
     </message>
     <message>
         <source>%1 — primeras %2 de %3 diapositivas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – erste %2 von %3 Folien</translation>
     </message>
     <message>
         <source>Archivo VSDX sin páginas legibles.</source>
-        <translation type="unfinished"></translation>
+        <translation>VSDX-Datei ohne lesbare Seiten.</translation>
     </message>
     <message>
         <source>El archivo VSDX no contiene texto extraíble.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die VSDX-Datei enthält keinen extrahierbaren Text.</translation>
     </message>
     <message>
         <source>El formato .xls binario heredado no tiene vista previa nativa.
@@ -3350,7 +3362,11 @@ Guarde el archivo como .xlsx para obtener vista previa.
 
 O instale catdoc:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das alte binäre .xls-Format gibt es keine eigene Vorschau.
+Speichern Sie die Datei als .xlsx, um eine Vorschau zu erhalten.
+
+Oder installieren Sie catdoc:
+%1</translation>
     </message>
     <message>
         <source>El formato .ppt binario heredado no tiene vista previa visual.
@@ -3358,7 +3374,11 @@ Convierta a .pptx para obtener vista previa completa.
 
 O instale catdoc:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das alte binäre .ppt-Format gibt es keine grafische Vorschau.
+Wandeln Sie sie in .pptx um, um eine vollständige Vorschau zu erhalten.
+
+Oder installieren Sie catdoc:
+%1</translation>
     </message>
     <message>
         <source>El formato .doc binario heredado no tiene vista previa nativa.
@@ -3366,18 +3386,25 @@ Guarde el documento como .docx para obtener vista previa.
 
 O instale catdoc:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das alte binäre .doc-Format gibt es keine eigene Vorschau.
+Speichern Sie das Dokument als .docx, um eine Vorschau zu erhalten.
+
+Oder installieren Sie catdoc:
+%1</translation>
     </message>
     <message>
         <source>Nombre:     %1
 Tipo:       %2 (%3)
 Tamaño:     %4
 Modificado: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:       %1
+Typ:        %2 (%3)
+Größe:      %4
+Geändert:   %5</translation>
     </message>
     <message>
         <source>El archivo ZIP está vacío o no se pudo leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ZIP-Datei ist leer oder konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Archivo: %1
@@ -3386,2157 +3413,2168 @@ Tipo: %3
 
 (La lista de contenidos de este formato
 no está disponible sin herramientas del sistema.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv: %1
+Größe: %2
+Typ: %3
+
+(Die Inhaltsliste dieses Formats ist
+ohne Systemwerkzeuge nicht verfügbar.)</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDialog</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>Propiedades — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften – %1</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Analizar espacio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung analysieren …</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ruta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad:</translation>
     </message>
     <message>
         <source>Disco o volumen montado</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk oder eingehängter Datenträger</translation>
     </message>
     <message>
         <source>Carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Archivo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Datei</translation>
     </message>
     <message>
         <source>Tipo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Contando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gezählt …</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>En disco:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger:</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt:</translation>
     </message>
     <message>
         <source>Creado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt:</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert:</translation>
     </message>
     <message>
         <source>Último acceso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Zugriff:</translation>
     </message>
     <message>
         <source>Disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger</translation>
     </message>
     <message>
         <source>Sistema de archivos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateisystem:</translation>
     </message>
     <message>
         <source>Capacidad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazität:</translation>
     </message>
     <message>
         <source>Ocupado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt:</translation>
     </message>
     <message>
         <source>Libre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei:</translation>
     </message>
     <message>
         <source>Lugar que el sistema de archivos se guarda para sí: no está ocupado por archivos ni disponible para el usuario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz, den das Dateisystem für sich selbst zurückhält: weder von Dateien belegt noch für den Benutzer verfügbar.</translation>
     </message>
     <message>
         <source>Reservado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert:</translation>
     </message>
     <message>
         <source>Lo que ocupan en el disco los archivos que hay acá, sumados uno por uno. Puede diferir de «Ocupado»: el sistema de archivos guarda además sus propios datos, y en btrfs los subvolúmenes y las instantáneas comparten el mismo disco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Dateien hier auf dem Datenträger belegen, einzeln zusammengezählt. Kann von „Belegt“ abweichen: Das Dateisystem speichert zusätzlich eigene Daten, und unter btrfs teilen sich Subvolumes und Schnappschüsse denselben Datenträger.</translation>
     </message>
     <message>
         <source>Contado archivo por archivo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiweise gezählt:</translation>
     </message>
     <message>
         <source>Clic en la torta o en la barra para ver qué ocupa el lugar</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Torten- oder Balkendiagramm, um zu sehen, was den Platz belegt</translation>
     </message>
     <message>
         <source>subvolumen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subvolume %1</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Ocupado y libre son de todo el disco, que este subvolumen comparte con %1. Lo contado es sólo lo de acá.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt und frei beziehen sich auf den gesamten Datenträger, den dieses Subvolume mit %1 teilt. Gezählt wurde nur, was hier liegt.</translation>
     </message>
     <message>
         <source>Contando… %1 hasta ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gezählt … bisher %1</translation>
     </message>
     <message>
         <source>%1 elementos hasta ahora</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher %1 Elemente</translation>
     </message>
     <message>
         <source>No se pudo leer: falta permiso</source>
-        <translation type="unfinished"></translation>
+        <translation>Konnte nicht gelesen werden: fehlende Berechtigung</translation>
     </message>
     <message>
         <source>1 archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei</translation>
     </message>
     <message>
         <source>%1 archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien</translation>
     </message>
     <message>
         <source>1 carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ordner</translation>
     </message>
     <message>
         <source>%1 carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ordner</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner konnte nicht gelesen werden: Sein Inhalt ist nicht mitgezählt.</translation>
     </message>
     <message>
         <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ordner konnten nicht gelesen werden: Ihr Inhalt ist nicht mitgezählt.</translation>
     </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>All other platforms</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Gráfico vectorial SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Vektorgrafik</translation>
     </message>
     <message>
         <source>Imagen raster%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergrafik%1</translation>
     </message>
     <message>
         <source>Texto enriquecido (RTF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text (RTF)</translation>
     </message>
     <message>
         <source>Texto HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Text</translation>
     </message>
     <message>
         <source>Tabla / hoja de cálculo (TSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle (TSV)</translation>
     </message>
     <message>
         <source>Tabla / hoja de cálculo (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle (CSV)</translation>
     </message>
     <message>
         <source>Código fuente</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelltext</translation>
     </message>
     <message>
         <source>Texto plano (%1 caracteres)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text (%1 Zeichen)</translation>
     </message>
     <message>
         <source>Lista de archivos copiados</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste kopierter Dateien</translation>
     </message>
     <message>
         <source>Datos binarios (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärdaten (%1)</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle speichern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, &amp;alle</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ein, keine</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
 </context>
 <context>
     <name>QUndoStack</name>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
 </context>
 <context>
     <name>RemoteChain</name>
     <message>
         <source>La conexión de origen ya está cerrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quellverbindung ist bereits geschlossen</translation>
     </message>
     <message>
         <source>La conexión de destino ya está cerrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zielverbindung ist bereits geschlossen</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta temporal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>%1: nombre no válido</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ungültiger Name</translation>
     </message>
     <message>
         <source>No hay espacio suficiente en %1: hacen falta %2 y hay %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Platz auf %1: %2 benötigt, %3 verfügbar</translation>
     </message>
     <message>
         <source>%1: queda fuera de la carpeta de destino</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: liegt außerhalb des Zielordners</translation>
     </message>
     <message>
         <source>Cancelado</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>no hay un nombre libre</source>
-        <translation type="unfinished"></translation>
+        <translation>kein freier Name</translation>
     </message>
     <message>
         <source>Preparando la copia…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren wird vorbereitet …</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copiando %1 (%2 de %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird kopiert (%2 von %3) …</translation>
     </message>
     <message>
         <source>No se pudieron copiar:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen:
+%1</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RenameDialog</name>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Nuevo nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Le está quitando la extensión «%1». El sistema puede dejar de saber con qué programa abrirlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie entfernen die Erweiterung „%1“. Das System weiß dann möglicherweise nicht mehr, mit welchem Programm die Datei geöffnet wird.</translation>
     </message>
     <message>
         <source>Le está agregando la extensión «%1», y el archivo no cambia de contenido por eso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie fügen die Erweiterung „%1“ hinzu; der Inhalt der Datei ändert sich dadurch nicht.</translation>
     </message>
     <message>
         <source>Está cambiando la extensión de «%1» a «%2». El contenido del archivo no cambia, y puede dejar de abrirse con el programa que le corresponde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ändern die Erweiterung von „%1“ in „%2“. Der Inhalt der Datei ändert sich nicht, und sie lässt sich möglicherweise nicht mehr mit dem zugehörigen Programm öffnen.</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>La carpeta de búsqueda no existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Suchordner existiert nicht: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el nombre: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger regulärer Ausdruck im Namen: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el contenido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger regulärer Ausdruck im Inhalt: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en los metadatos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger regulärer Ausdruck in den Metadaten: %1</translation>
     </message>
     <message>
         <source>Lista de extensiones inválida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Liste von Erweiterungen: %1</translation>
     </message>
     <message>
         <source>El tamaño mínimo es mayor que el máximo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindestgröße ist größer als die Höchstgröße.</translation>
     </message>
     <message>
         <source>La fecha inicial es posterior a la final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anfangsdatum liegt nach dem Enddatum.</translation>
     </message>
 </context>
 <context>
     <name>SearchDialog</name>
     <message>
         <source>Buscar archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien suchen</translation>
     </message>
     <message>
         <source>Criterios de búsqueda</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchkriterien</translation>
     </message>
     <message>
         <source>Nombre (comodines):</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (Platzhalter):</translation>
     </message>
     <message>
         <source>Extensiones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterungen:</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt:</translation>
     </message>
     <message>
         <source>Metadatos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten:</translation>
     </message>
     <message>
         <source>Directorio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert:</translation>
     </message>
     <message>
         <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
-        <translation type="unfinished"></translation>
+        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
     </message>
     <message>
         <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere durch Kommas getrennte Erweiterungen, bei Bedarf mit Platzhaltern. Sie ergänzen den Namensfilter.</translation>
     </message>
     <message>
         <source>Texto dentro del archivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in der Datei …</translation>
     </message>
     <message>
         <source>Autor, título, cámara, artista...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor, Titel, Kamera, Interpret …</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsucht, was die Datei über sich selbst angibt: Autor und Titel von Dokumenten und PDFs, Kamera und Datum von Fotos, Interpret und Album von Musik. Groß- und Kleinschreibung wird nicht beachtet.</translation>
     </message>
     <message>
         <source>sin límite</source>
-        <translation type="unfinished"></translation>
+        <translation>unbegrenzt</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>entre</source>
-        <translation type="unfinished"></translation>
+        <translation>zwischen</translation>
     </message>
     <message>
         <source>Buscar en subcarpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>In Unterordnern suchen</translation>
     </message>
     <message>
         <source>Incluir archivos ocultos</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckte Dateien einbeziehen</translation>
     </message>
     <message>
         <source>Incluir carpetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner einbeziehen</translation>
     </message>
     <message>
         <source>También muestra las carpetas cuyo nombre coincida. No se aplica al buscar por contenido, tamaño, extensión o metadatos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt auch Ordner an, deren Name passt. Gilt nicht bei der Suche nach Inhalt, Größe, Erweiterung oder Metadaten.</translation>
     </message>
     <message>
         <source>Usar expresión regular (nombre, contenido y metadatos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguläre Ausdrücke verwenden (Name, Inhalt und Metadaten)</translation>
     </message>
     <message>
         <source>Buscar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Detener</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Listo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>El tamaño debe ser un número entero de bytes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe muss eine ganze Zahl von Bytes sein: %1</translation>
     </message>
     <message>
         <source>Buscando...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft …</translation>
     </message>
     <message numerus="yes">
         <source>Buscando... %Ln encontrado(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Suche läuft … %Ln gefunden</numerusform>
+            <numerusform>Suche läuft … %Ln gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>La búsqueda falló tras %Ln resultado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Suche ist nach %Ln Ergebnis fehlgeschlagen.</numerusform>
+            <numerusform>Die Suche ist nach %Ln Ergebnissen fehlgeschlagen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Angehalten: %Ln Ergebnis.</numerusform>
+            <numerusform>Angehalten: %Ln Ergebnisse.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln resultado(s) encontrado(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Ergebnis gefunden.</numerusform>
+            <numerusform>%Ln Ergebnisse gefunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No se pudieron leer %Ln carpeta(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Ordner konnte nicht gelesen werden.</numerusform>
+            <numerusform>%Ln Ordner konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Seleccionar directorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Abrir con</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit</translation>
     </message>
     <message>
         <source>Mostrar en la carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Cortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copiar ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Copiar nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen kopieren</translation>
     </message>
     <message>
         <source>Enviar a la papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message numerus="yes">
         <source>Renombrar %Ln elementos…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element umbenennen …</numerusform>
+            <numerusform>%Ln Elemente umbenennen …</numerusform>
         </translation>
     </message>
     <message>
         <source>Propiedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>¿Enviar a la papelera «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in den Papierkorb verschieben?</translation>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Elemente in den Papierkorb verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <source>Sí</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Ya existe «%1» en esa carpeta. Elija otro nombre.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert in diesem Ordner bereits. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SftpBackend</name>
     <message>
         <source>Cancelado</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert nicht</translation>
     </message>
     <message>
         <source>permiso denegado</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>ya existe</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert bereits</translation>
     </message>
     <message>
         <source>no hay espacio en el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Platz mehr auf dem Server</translation>
     </message>
     <message>
         <source>la carpeta no está vacía</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist nicht leer</translation>
     </message>
     <message>
         <source>no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ordner</translation>
     </message>
     <message>
         <source>el servidor rechazó la operación</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat den Vorgang abgelehnt</translation>
     </message>
     <message>
         <source>No se pudo listar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Auflisten</translation>
     </message>
     <message>
         <source>No se puede escribir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben nicht möglich: %1</translation>
     </message>
     <message>
         <source>No se pudo abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen</translation>
     </message>
     <message>
         <source>Error al descargar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Herunterladen</translation>
     </message>
     <message>
         <source>No se puede leer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen nicht möglich: %1</translation>
     </message>
     <message>
         <source>No se pudo reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Ersetzen</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Ordner</translation>
     </message>
     <message>
         <source>No se pudo crear</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen</translation>
     </message>
     <message>
         <source>Error al subir</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hochladen</translation>
     </message>
     <message>
         <source>No se pudo renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Umbenennen</translation>
     </message>
     <message>
         <source>No se pudo eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Löschen</translation>
     </message>
     <message>
         <source>Lo subido quedó en %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hochgeladenen Daten liegen in %1.</translation>
     </message>
     <message>
         <source>El archivo anterior quedó en %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorherige Datei liegt in %1.</translation>
     </message>
 </context>
 <context>
     <name>SizeFormat</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>GiB = %1 Bytes (Basis 1024) · GB = %2 Bytes (Basis 1000)</translation>
     </message>
 </context>
 <context>
     <name>SshFileCommands</name>
     <message numerus="yes">
         <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kopiert: %Ln Element. Fügen Sie es in einen lokalen Bereich ein, um es herunterzuladen.</numerusform>
+            <numerusform>Kopiert: %Ln Elemente. Fügen Sie sie in einen lokalen Bereich ein, um sie herunterzuladen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln elementos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element</numerusform>
+            <numerusform>%Ln Elemente</numerusform>
         </translation>
     </message>
     <message>
         <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vom Server löschen? Ordner werden mit ihrem gesamten Inhalt gelöscht. Es gibt keinen Papierkorb: Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Nuevo nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>El nombre no puede tener «/».</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf kein „/“ enthalten.</translation>
     </message>
 </context>
 <context>
     <name>SshOpenedFiles</name>
     <message>
         <source>El servidor dio un nombre que no se puede usar: «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat einen Namen geliefert, der nicht verwendet werden kann: „%1“</translation>
     </message>
     <message>
         <source>No se pudo preparar una carpeta privada para la copia de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Kopie von %1 konnte kein privater Ordner vorbereitet werden</translation>
     </message>
     <message>
         <source>Bajando %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen …</translation>
     </message>
     <message>
         <source>Bajado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen: %1</translation>
     </message>
     <message>
         <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ wurden gespeichert. Auf den Server hochladen?</translation>
     </message>
     <message>
         <source>Subiendo %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hochgeladen …</translation>
     </message>
     <message>
         <source>Subido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgeladen: %1</translation>
     </message>
 </context>
 <context>
     <name>SshPanel</name>
     <message>
         <source>Conectando a %1@%2%3…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1@%2%3 wird hergestellt …</translation>
     </message>
     <message>
         <source>Desconectado</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Conectado a %1@%2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit %1@%2%3</translation>
     </message>
     <message>
         <source>%1 — puede reconectar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Sie können die Verbindung neu herstellen</translation>
     </message>
     <message>
         <source>Servidor SSH desconocido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter SSH-Server: %1</translation>
     </message>
     <message>
         <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die erste Verbindung zu %1, daher kann nicht bestätigt werden, dass es der richtige Server ist.</translation>
     </message>
     <message>
         <source>Huella de la clave %1:
 %2
 
 Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck des %1-Schlüssels:
+%2
+
+Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Diesem Server vertrauen und seinen Schlüssel speichern?</translation>
     </message>
     <message>
         <source>Frase de paso — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase – %1</translation>
     </message>
     <message>
         <source>La frase de paso no abre la clave %1. Escríbala de nuevo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passphrase entsperrt den Schlüssel %1 nicht. Geben Sie sie erneut ein:</translation>
     </message>
     <message>
         <source>La clave %1 está protegida. Escriba su frase de paso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel %1 ist geschützt. Geben Sie seine Passphrase ein:</translation>
     </message>
     <message>
         <source>Conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Los servidores intermedios forman un círculo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenserver bilden einen Kreis.</translation>
     </message>
     <message>
         <source>El servidor intermedio que se eligió para %1 ya no existe. Elija otro en Servidores SSH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der für %1 gewählte Zwischenserver existiert nicht mehr. Wählen Sie unter „SSH-Server“ einen anderen.</translation>
     </message>
     <message>
         <source>Demasiados servidores intermedios en cadena.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Zwischenserver hintereinander.</translation>
     </message>
     <message>
         <source> vía %1</source>
-        <translation type="unfinished"></translation>
+        <translation> über %1</translation>
     </message>
     <message>
         <source>Reconectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu verbinden</translation>
     </message>
     <message>
         <source>Desconectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Eventos de la conexión</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsereignisse</translation>
     </message>
     <message>
         <source>Carpeta de arriba</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
         <source>Actualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Nueva carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Subir archivos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hochladen …</translation>
     </message>
     <message>
         <source>Descargar en…</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen nach …</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Túneles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel</translation>
     </message>
     <message>
         <source>Ruta en el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad auf dem Server</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Permisos</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen</translation>
     </message>
     <message>
         <source>Listando %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird aufgelistet …</translation>
     </message>
     <message>
         <source>SFTP: listado de %1 recibido</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP: Auflistung von %1 empfangen</translation>
     </message>
     <message>
         <source>SFTP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP: %1</translation>
     </message>
     <message>
         <source>Enlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %Ln elemento(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 – %Ln Element</numerusform>
+            <numerusform>%1 – %Ln Elemente</numerusform>
         </translation>
     </message>
     <message>
         <source>Carpeta personal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönlicher Ordner (%1)</translation>
     </message>
     <message>
         <source>Raíz (/)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurzel (/)</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>El nombre no puede tener «/».</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf kein „/“ enthalten.</translation>
     </message>
     <message>
         <source>Abrir carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Vista previa</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Copiar la ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Subir carpeta…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hochladen …</translation>
     </message>
     <message>
         <source>Abrir la terminal aquí</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal hier öffnen</translation>
     </message>
     <message>
         <source>Local %1:%2 → %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal %1:%2 → %3:%4</translation>
     </message>
     <message>
         <source>Remoto %1:%2 (servidor) → %3:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt %1:%2 (Server) → %3:%4</translation>
     </message>
     <message>
         <source>Proxy SOCKS %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS-Proxy %1:%2</translation>
     </message>
     <message numerus="yes">
         <source>abierto, %Ln conexión(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>offen, %Ln Verbindung</numerusform>
+            <numerusform>offen, %Ln Verbindungen</numerusform>
         </translation>
     </message>
     <message>
         <source>no se pudo abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Estado de los túneles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnelstatus …</translation>
     </message>
     <message>
         <source>Túnel «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel „%1“: %2</translation>
     </message>
     <message>
         <source>Túneles — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel – %1</translation>
     </message>
     <message>
         <source>Túnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Activas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>En total</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt</translation>
     </message>
     <message>
         <source>Rechazadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>Enviado</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Recibido</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Abierto</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>Cerrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <source>La consola terminó. Pulse Intro para abrir otra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konsole wurde beendet. Drücken Sie die Eingabetaste, um eine neue zu öffnen.</translation>
     </message>
     <message>
         <source>%1. Pulse Intro para abrir otra consola.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Drücken Sie die Eingabetaste, um eine neue Konsole zu öffnen.</translation>
     </message>
     <message>
         <source>Descargar en</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen nach</translation>
     </message>
     <message>
         <source>Subir archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hochladen</translation>
     </message>
     <message>
         <source>Subir carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hochladen</translation>
     </message>
 </context>
 <context>
     <name>SshServerDialog</name>
     <message>
         <source>Servidores SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Server</translation>
     </message>
     <message>
         <source>No se pudo descifrar la contraseña del proxy «%1». Escríbala de nuevo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Proxy-Passwort von „%1“ konnte nicht entschlüsselt werden. Bitte geben Sie es erneut ein.</translation>
     </message>
     <message>
         <source>Nuevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Duplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Ej.: Mi VPS</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Mein VPS</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Ej.: servidor.example.com o 192.0.2.10</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. server.example.com oder 192.0.2.10</translation>
     </message>
     <message>
         <source>Servidor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>Puerto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Ej.: root</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. root</translation>
     </message>
     <message>
         <source>Usuario:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>La carpeta que se muestra al entrar; ~ es la carpeta personal en el servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner, der nach der Anmeldung angezeigt wird; ~ ist der persönliche Ordner auf dem Server.</translation>
     </message>
     <message>
         <source>Carpeta inicial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startordner:</translation>
     </message>
     <message>
         <source>Entrar primero a otro servidor guardado y llegar a éste a través de él (como ssh -J), por ejemplo cuando éste no se ve desde internet. La clave de éste se verifica igual que en una conexión directa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst bei einem anderen gespeicherten Server anmelden und diesen hier über ihn erreichen (wie ssh -J), zum Beispiel wenn dieser aus dem Internet nicht erreichbar ist. Der Schlüssel dieses Servers wird genauso geprüft wie bei einer direkten Verbindung.</translation>
     </message>
     <message>
         <source>Pasar por:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden über:</translation>
     </message>
     <message>
         <source>Abrir la terminal al conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verbinden das Terminal öffnen</translation>
     </message>
     <message>
         <source>Conexión</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Automática: agente SSH y claves de ~/.ssh</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch: SSH-Agent und Schlüssel in ~/.ssh</translation>
     </message>
     <message>
         <source>Clave elegida</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Schlüssel</translation>
     </message>
     <message>
         <source>Contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Forma de entrar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden mit:</translation>
     </message>
     <message>
         <source>Ej.: ~/.ssh/mi_clave</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. ~/.ssh/mein_schluessel</translation>
     </message>
     <message>
         <source>Elegir el archivo de la clave privada</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei des privaten Schlüssels auswählen</translation>
     </message>
     <message>
         <source>Archivo de clave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei:</translation>
     </message>
     <message>
         <source>Frase de paso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase:</translation>
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Guardar la contraseña y la frase de paso, cifradas con la contraseña maestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort und Passphrase speichern, verschlüsselt mit dem Hauptpasswort</translation>
     </message>
     <message>
         <source>Autenticación</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <source>Túneles que viajan cifrados por la conexión SSH: locales (un puerto de esta computadora llega a un servicio del servidor), remotos (al revés) y dinámicos (un proxy SOCKS que sale a internet desde el servidor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel, die verschlüsselt durch die SSH-Verbindung laufen: lokale (ein Port dieses Computers erreicht einen Dienst des Servers), entfernte (umgekehrt) und dynamische (ein SOCKS-Proxy, der vom Server aus ins Internet geht).</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Descripción</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Escucha en</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauscht auf</translation>
     </message>
     <message>
         <source>Destino</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Al conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verbinden</translation>
     </message>
     <message>
         <source>Agregar túnel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel hinzufügen …</translation>
     </message>
     <message>
         <source>Editar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten …</translation>
     </message>
     <message>
         <source>Quitar túnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel entfernen</translation>
     </message>
     <message>
         <source>Túneles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Guardada (cifrada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert (verschlüsselt)</translation>
     </message>
     <message>
         <source>Si hace falta, se pide al conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bei Bedarf beim Verbinden abgefragt</translation>
     </message>
     <message>
         <source>Se prueban el agente SSH y las claves id_ed25519, id_ecdsa e id_rsa de ~/.ssh; si alguna está protegida, se pide su frase de paso. La contraseña es opcional, por si el servidor la acepta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SSH-Agent und die Schlüssel id_ed25519, id_ecdsa und id_rsa in ~/.ssh werden versucht; ist einer geschützt, wird seine Passphrase abgefragt. Das Passwort ist optional, falls der Server es akzeptiert.</translation>
     </message>
     <message>
         <source>La clave privada con la que entrar, de cualquier nombre. Si está protegida y la frase de paso no está guardada, se pide al conectar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der private Schlüssel für die Anmeldung, mit beliebigem Namen. Ist er geschützt und die Passphrase nicht gespeichert, wird sie beim Verbinden abgefragt.</translation>
     </message>
     <message>
         <source>Muchos servidores no aceptan contraseña (por ejemplo, root sólo con clave).</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Server akzeptieren keine Passwörter (zum Beispiel root nur mit Schlüssel).</translation>
     </message>
     <message>
         <source>Elegir la clave privada</source>
-        <translation type="unfinished"></translation>
+        <translation>Privaten Schlüssel auswählen</translation>
     </message>
     <message>
         <source>(nada: conexión directa)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keiner: direkte Verbindung)</translation>
     </message>
     <message>
         <source>(un servidor que ya no existe)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ein Server, der nicht mehr existiert)</translation>
     </message>
     <message>
         <source>Remoto</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt</translation>
     </message>
     <message>
         <source>Proxy SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS-Proxy</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <source>libre</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
         <source>(lo que pida cada programa)</source>
-        <translation type="unfinished"></translation>
+        <translation>(was jedes Programm anfordert)</translation>
     </message>
     <message>
         <source>Sí</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Hay cambios sin guardar en «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt ungespeicherte Änderungen an „%1“.</translation>
     </message>
     <message>
         <source>Descartar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Falta el servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server fehlt.</translation>
     </message>
     <message>
         <source>Falta el usuario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer fehlt.</translation>
     </message>
     <message>
         <source>No se encuentra el archivo de la clave: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüsseldatei wurde nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Túnel %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel %1: %2</translation>
     </message>
     <message>
         <source>Dos túneles escuchan en el mismo puerto, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Tunnel lauschen auf demselben Port, %1.</translation>
     </message>
     <message>
         <source>Servidor «%1» guardado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server „%1“ gespeichert.</translation>
     </message>
     <message>
         <source>%1 (copia)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Kopie)</translation>
     </message>
     <message>
         <source>¿Eliminar el servidor «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Server „%1“ löschen?</translation>
     </message>
     <message>
         <source>No se pudo descifrar la contraseña guardada. Escríbala de nuevo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gespeicherte Passwort konnte nicht entschlüsselt werden. Bitte geben Sie es erneut ein.</translation>
     </message>
     <message>
         <source>No se pudo descifrar la frase de paso guardada. Escríbala de nuevo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Passphrase konnte nicht entschlüsselt werden. Bitte geben Sie sie erneut ein.</translation>
     </message>
 </context>
 <context>
     <name>SshSession</name>
     <message>
         <source>Conexión cerrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung geschlossen</translation>
     </message>
     <message>
         <source>Error de conexión SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Verbindungsfehler</translation>
     </message>
     <message>
         <source>Se perdió la conexión: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde unterbrochen: %1</translation>
     </message>
     <message>
         <source>el servidor cerró el canal</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat den Kanal geschlossen</translation>
     </message>
     <message>
         <source>Se perdió la conexión: el servidor no responde</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde unterbrochen: Der Server antwortet nicht</translation>
     </message>
     <message>
         <source>Abriendo el canal SFTP…</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP-Kanal wird geöffnet …</translation>
     </message>
     <message>
         <source>El servidor no ofrece SFTP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server bietet kein SFTP an: %1</translation>
     </message>
     <message>
         <source>Canal SFTP abierto; carpeta personal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP-Kanal geöffnet; persönlicher Ordner: %1</translation>
     </message>
     <message>
         <source>Negociando la conexión SSH…</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Verbindung wird ausgehandelt …</translation>
     </message>
     <message>
         <source>Falló la negociación SSH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Aushandlung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Negociado con %1 (intercambio %2, cifrado %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehandelt mit %1 (Schlüsselaustausch %2, Verschlüsselung %3)</translation>
     </message>
     <message>
         <source>Clave del servidor: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverschlüssel: %1 %2</translation>
     </message>
     <message>
         <source>La clave del servidor es la conocida</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Serverschlüssel ist der bekannte</translation>
     </message>
     <message>
         <source>Autenticándose como %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung als %1 …</translation>
     </message>
     <message>
         <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: Der Server hat weder einen Schlüssel noch das Passwort akzeptiert</translation>
     </message>
     <message>
         <source>Buscando la dirección de %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse von %1 wird ermittelt …</translation>
     </message>
     <message>
         <source>No se pudo resolver el servidor %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 konnte nicht aufgelöst werden: %2</translation>
     </message>
     <message>
         <source>Abriendo la conexión TCP con %1, puerto %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-Verbindung zu %1, Port %2 wird geöffnet …</translation>
     </message>
     <message>
         <source>Tiempo de espera agotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <source>Conexión TCP establecida con %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-Verbindung mit %1 hergestellt</translation>
     </message>
     <message>
         <source>No se pudo llegar a %1:%2 por el servidor intermedio: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 war über den Zwischenserver nicht erreichbar: %3</translation>
     </message>
     <message>
         <source>No se pudo conectar con %1:%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1:%2 fehlgeschlagen: %3</translation>
     </message>
     <message>
         <source>El servidor no presentó una clave válida</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keinen gültigen Schlüssel vorgelegt</translation>
     </message>
     <message>
         <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel des Servers %1 hat sich geändert! Dies kann ein Täuschungsversuch sein (Man-in-the-Middle-Angriff). Es wurde keine Verbindung hergestellt. Wenn die Änderung rechtmäßig ist, löschen Sie die Zeile dieses Servers in %2.</translation>
     </message>
     <message>
         <source>El servidor no pidió autenticación</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keine Authentifizierung verlangt</translation>
     </message>
     <message>
         <source>El servidor acepta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server akzeptiert: %1</translation>
     </message>
     <message>
         <source>Probando las claves del agente SSH…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel des SSH-Agenten werden versucht …</translation>
     </message>
     <message>
         <source>Autenticado con una clave del agente SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Schlüssel des SSH-Agenten authentifiziert</translation>
     </message>
     <message>
         <source>Probando la clave %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel %1 wird versucht …</translation>
     </message>
     <message>
         <source>Autenticado con la clave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Schlüssel %1 authentifiziert</translation>
     </message>
     <message>
         <source>El servidor no aceptó esa clave</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat diesen Schlüssel nicht akzeptiert</translation>
     </message>
     <message>
         <source>La clave está protegida y ninguna frase de paso la abrió</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel ist geschützt, und keine Passphrase hat ihn entsperrt</translation>
     </message>
     <message>
         <source>No hay contraseña para probar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort zum Versuchen vorhanden</translation>
     </message>
     <message>
         <source>Probando la contraseña…</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wird versucht …</translation>
     </message>
     <message>
         <source>Autenticado con la contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Passwort authentifiziert</translation>
     </message>
     <message>
         <source>El servidor no aceptó la contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat das Passwort nicht akzeptiert</translation>
     </message>
     <message>
         <source>Probando la contraseña por teclado interactivo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wird über die tastaturinteraktive Anmeldung versucht …</translation>
     </message>
     <message>
         <source>Autenticado por teclado interactivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die tastaturinteraktive Anmeldung authentifiziert</translation>
     </message>
     <message>
         <source>Conectando con %1@%2:%3…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1@%2:%3 wird hergestellt …</translation>
     </message>
     <message>
         <source>Conectado a %1@%2:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit %1@%2:%3</translation>
     </message>
     <message>
         <source>Servidor desconocido: se pide al usuario que confirme su clave</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Server: Der Benutzer wird gebeten, seinen Schlüssel zu bestätigen</translation>
     </message>
     <message>
         <source>La clave %1 está protegida: se pide la frase de paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel %1 ist geschützt: Die Passphrase wird abgefragt</translation>
     </message>
     <message>
         <source>El usuario aceptó la clave del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer hat den Serverschlüssel akzeptiert</translation>
     </message>
     <message>
         <source>Conexión cancelada: no se aceptó la clave del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgebrochen: Der Serverschlüssel wurde nicht akzeptiert</translation>
     </message>
     <message>
         <source>Se ingresó la frase de paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passphrase wurde eingegeben</translation>
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgebrochen: Die Passphrase des Schlüssels fehlt</translation>
     </message>
     <message>
         <source>Un servidor no puede ser su propio intermedio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Server kann nicht sein eigener Zwischenserver sein</translation>
     </message>
     <message>
         <source>No se pudo entrar al servidor intermedio %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung am Zwischenserver %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>(sin dirección)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Adresse)</translation>
     </message>
     <message>
         <source>no tiene un servidor configurado</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Server festgelegt</translation>
     </message>
     <message>
         <source>Se pasa por el servidor intermedio %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung über den Zwischenserver %1</translation>
     </message>
     <message>
         <source>El servidor intermedio no abrió el camino: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zwischenserver hat den Weg nicht geöffnet: %1</translation>
     </message>
 </context>
 <context>
     <name>SshShell</name>
     <message>
         <source>El servidor no abrió un canal</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keinen Kanal geöffnet</translation>
     </message>
     <message>
         <source>El servidor no dio una terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat kein Terminal bereitgestellt</translation>
     </message>
     <message>
         <source>El servidor no abrió la consola</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Konsole nicht gestartet</translation>
     </message>
 </context>
 <context>
     <name>SshTransfer</name>
     <message>
         <source>No se pudo crear la carpeta %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
     <name>SshTransferQueue</name>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Bajando a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen nach %1</translation>
     </message>
     <message>
         <source>Subiendo a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen nach %1</translation>
     </message>
     <message>
         <source>Ya existen en el destino:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese existieren bereits im Ziel:
+%1</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Saltear esos</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese überspringen</translation>
     </message>
     <message>
         <source>Transferencia cancelada</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen</translation>
     </message>
     <message>
         <source>Listo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig: %1</translation>
     </message>
     <message>
         <source>Hubo errores:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind Fehler aufgetreten:
+%1</translation>
     </message>
     <message>
         <source>Borrando…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht …</translation>
     </message>
 </context>
 <context>
     <name>SshTunnel</name>
     <message>
         <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SOCKS-Tunnel auf %1:%2 ist ein offener Proxy: Ohne Benutzer und ohne Client-Liste kann jeder, der diesen Port erreicht, über den Server ins Internet gehen</translation>
     </message>
     <message>
         <source>dirección inválida</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Adresse</translation>
     </message>
     <message>
         <source>No se pudo escuchar en %1:%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauschen auf %1:%2 fehlgeschlagen: %3</translation>
     </message>
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat das Lauschen auf %1:%2 abgelehnt: %3</translation>
     </message>
 </context>
 <context>
     <name>SshTunnelDialog</name>
     <message>
         <source>Túnel SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Tunnel</translation>
     </message>
     <message>
         <source>Local: un puerto de esta computadora llega a un servicio del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal: Ein Port dieses Computers erreicht einen Dienst des Servers</translation>
     </message>
     <message>
         <source>Remoto: un puerto del servidor llega a un servicio de esta computadora</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt: Ein Port des Servers erreicht einen Dienst dieses Computers</translation>
     </message>
     <message>
         <source>Dinámico: un proxy SOCKS que sale a internet desde el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisch: Ein SOCKS-Proxy, der vom Server aus ins Internet geht</translation>
     </message>
     <message>
         <source>Tipo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Ej.: MariaDB del servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. MariaDB des Servers</translation>
     </message>
     <message>
         <source>Descripción:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>127.0.0.1: sólo esta misma computadora (lo más seguro). 0.0.0.0: cualquiera que llegue a ella por la red.</source>
-        <translation type="unfinished"></translation>
+        <translation>127.0.0.1: nur dieser Computer (am sichersten). 0.0.0.0: jeder, der ihn über das Netzwerk erreicht.</translation>
     </message>
     <message>
         <source>el que esté libre</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebiger freier</translation>
     </message>
     <message>
         <source>puerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Abrirlo al conectar</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verbinden öffnen</translation>
     </message>
     <message>
         <source>Más conexiones a la vez se rechazan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere gleichzeitige Verbindungen werden abgelehnt.</translation>
     </message>
     <message>
         <source>Conexiones a la vez, como mucho:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens gleichzeitige Verbindungen:</translation>
     </message>
     <message>
         <source>Ej.: 192.168.1.0/24, 10.0.0.7 — vacío: cualquiera</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 192.168.1.0/24, 10.0.0.7 – leer: alle</translation>
     </message>
     <message>
         <source>Cuando el túnel escucha en la red, sólo estas direcciones o redes pueden usarlo. Esta misma computadora siempre puede.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Tunnel im Netzwerk lauscht, dürfen nur diese Adressen oder Netze ihn verwenden. Dieser Computer darf es immer.</translation>
     </message>
     <message>
         <source>Permitir sólo desde:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur erlauben von:</translation>
     </message>
     <message>
         <source>Vacío: sin usuario ni contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer: ohne Benutzer und Passwort</translation>
     </message>
     <message>
         <source>Usuario del proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Benutzer:</translation>
     </message>
     <message>
         <source>Generar</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Una contraseña al azar, larga</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein langes Zufallspasswort</translation>
     </message>
     <message>
         <source>Mostrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Contraseña del proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Passwort:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Guardada (cifrada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert (verschlüsselt)</translation>
     </message>
     <message>
         <source>Por ejemplo, para la base de datos que el servidor sólo escucha en sí mismo: escuchar en 127.0.0.1 puerto 3306, destino 127.0.0.1 puerto 3306. Después, los programas de esta computadora usan localhost:3306.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel für die Datenbank, die auf dem Server nur an sich selbst lauscht: auf 127.0.0.1 Port 3306 lauschen, Ziel 127.0.0.1 Port 3306. Danach verwenden die Programme dieses Computers localhost:3306.</translation>
     </message>
     <message>
         <source>Escuchar en esta computadora:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer lauschen:</translation>
     </message>
     <message>
         <source>Destino, visto desde el servidor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel, vom Server aus gesehen:</translation>
     </message>
     <message>
         <source>Por ejemplo, para mostrarle al servidor un programa que corre acá: el servidor escucha en 127.0.0.1 puerto 8080 y cada conexión llega a localhost:3000 de esta computadora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel, um dem Server ein Programm zu zeigen, das hier läuft: Der Server lauscht auf 127.0.0.1 Port 8080, und jede Verbindung erreicht localhost:3000 dieses Computers.</translation>
     </message>
     <message>
         <source>Escuchar en el servidor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server lauschen:</translation>
     </message>
     <message>
         <source>Destino, visto desde esta computadora:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel, von diesem Computer aus gesehen:</translation>
     </message>
     <message>
         <source>Configure el navegador u otro programa con el proxy SOCKS 5 de esta computadora (127.0.0.1 y el puerto de acá): sus conexiones salen a internet desde el servidor, cifradas hasta él.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie den Browser oder ein anderes Programm mit dem SOCKS-5-Proxy dieses Computers ein (127.0.0.1 und der Port hier): Seine Verbindungen gehen vom Server aus ins Internet, bis dorthin verschlüsselt.</translation>
     </message>
     <message>
         <source>Proxy en esta computadora:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy auf diesem Computer:</translation>
     </message>
     <message>
         <source>Atención: si el servidor lo permite (GatewayPorts), el puerto queda abierto a su red o a internet, y cualquiera llega por él a %1:%2 de esta computadora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Wenn der Server es erlaubt (GatewayPorts), ist der Port für sein Netzwerk oder das Internet offen, und jeder erreicht darüber %1:%2 dieses Computers.</translation>
     </message>
     <message>
         <source>El proxy escucha en la red: la contraseña del proxy viaja sin cifrar dentro de su red local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy lauscht im Netzwerk: Das Proxy-Passwort wird innerhalb Ihres lokalen Netzwerks unverschlüsselt übertragen.</translation>
     </message>
     <message>
         <source>Atención: el proxy escucha en la red sin contraseña; sólo lo limita la lista de direcciones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Der Proxy lauscht ohne Passwort im Netzwerk; nur die Adressliste schränkt ihn ein.</translation>
     </message>
     <message>
         <source>Peligro: un proxy abierto a la red y sin contraseña deja que cualquiera navegue como si fuera el servidor. Póngale usuario y contraseña, limite quién puede, o escuche en 127.0.0.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahr: Ein für das Netzwerk offener Proxy ohne Passwort lässt jeden so surfen, als wäre er der Server. Geben Sie ihm Benutzer und Passwort, schränken Sie ein, wer ihn verwenden darf, oder lauschen Sie auf 127.0.0.1.</translation>
     </message>
     <message>
         <source>Atención: escucha en la red y cualquiera que llegue a esta computadora puede usar el túnel para entrar a %1:%2 del servidor. Limite quién puede, o escuche en 127.0.0.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Der Tunnel lauscht im Netzwerk, und jeder, der diesen Computer erreicht, kann über ihn auf %1:%2 des Servers zugreifen. Schränken Sie ein, wer ihn verwenden darf, oder lauschen Sie auf 127.0.0.1.</translation>
     </message>
     <message>
         <source>Falta el destino.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel fehlt.</translation>
     </message>
     <message>
         <source>Falta el puerto de destino.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielport fehlt.</translation>
     </message>
     <message>
         <source>Un túnel local necesita un puerto fijo en esta computadora, para que los programas sepan dónde está.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein lokaler Tunnel braucht einen festen Port auf diesem Computer, damit Programme wissen, wo er ist.</translation>
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der erlaubten Adressen ist unverständlich: %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy hat einen Benutzer, aber kein Passwort.</translation>
     </message>
     <message>
         <source>Tiene que admitir al menos una conexión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es muss mindestens eine Verbindung zugelassen werden.</translation>
     </message>
 </context>
 <context>
     <name>TerminalWidget</name>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Pegar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V</translation>
     </message>
     <message>
         <source>Seleccionar todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Borrar el historial</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>No se sabe de dónde vino «%1»: no tiene su registro en la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher „%1“ stammt, ist unbekannt: Im Papierkorb gibt es keinen Eintrag dazu.</translation>
     </message>
     <message>
         <source>No se restauró «%1»: en su lugar original ya hay algo con ese nombre (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht wiederhergestellt: Am ursprünglichen Ort gibt es bereits etwas mit diesem Namen (%2).</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1 para restaurar «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 zum Wiederherstellen von „%2“ konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>No se restauró «%1»: ya hay algo con ese nombre (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht wiederhergestellt: Es gibt bereits etwas mit diesem Namen (%2).</translation>
     </message>
     <message>
         <source>No se pudo restaurar «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
     <name>TrashDialog</name>
     <message>
         <source>Papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Carpeta original</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Ort</translation>
     </message>
     <message>
         <source>Fecha de borrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht am</translation>
     </message>
     <message>
         <source>Tamaño</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Restaurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Mostrar en su carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>Vaciar papelera</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb leeren</translation>
     </message>
     <message>
         <source>Leyendo la papelera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb wird gelesen …</translation>
     </message>
     <message>
         <source>(desconocida)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unbekannt)</translation>
     </message>
     <message>
         <source>Carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>La papelera está vacía.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb ist leer.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) en la papelera</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element im Papierkorb</numerusform>
+            <numerusform>%Ln Elemente im Papierkorb</numerusform>
         </translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ endgültig löschen?</translation>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element endgültig löschen?</numerusform>
+            <numerusform>%Ln Elemente endgültig löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Esta acción no se puede deshacer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Papierkorb leeren? %Ln Element wird endgültig gelöscht.</numerusform>
+            <numerusform>Papierkorb leeren? %Ln Elemente werden endgültig gelöscht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Element</numerusform>
+            <numerusform>%Ln Elemente</numerusform>
         </translation>
     </message>
     <message>
         <source>La aplicación donde soltó %1 no lo aceptó: no es un tipo de archivo compatible con ella.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung, auf die Sie %1 gezogen haben, hat es nicht angenommen: Sie unterstützt diesen Dateityp nicht.</translation>
     </message>
     <message>
         <source>«%1» no está en la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht im Papierkorb.</translation>
     </message>
     <message>
         <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht in den Papierkorb verschoben werden; nicht ersetzt.</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Ya existe «%1» en esta carpeta.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert in diesem Ordner bereits.</translation>
     </message>
     <message>
         <source>«Reemplazar» envía lo que hay ahí a la papelera.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Ersetzen“ verschiebt das Vorhandene in den Papierkorb.</translation>
     </message>
     <message>
         <source>Reemplazar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Mantener ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Renombrar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen …</translation>
     </message>
     <message>
         <source>Omitir</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Nombre nuevo para «%1»:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name für „%1“:</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ ist ungültig.</translation>
     </message>
 </context>
 <context>
     <name>UndoManager</name>
     <message>
         <source>Crear directorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellen</translation>
     </message>
     <message>
         <source>Crear archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellen</translation>
     </message>
     <message>
         <source>Renombrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message numerus="yes">
         <source>Renombrar %Ln archivo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei umbenennen</numerusform>
+            <numerusform>%Ln Dateien umbenennen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Eliminar %Ln archivo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei löschen</numerusform>
+            <numerusform>%Ln Dateien löschen</numerusform>
         </translation>
     </message>
     <message>
         <source>Extraer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken</translation>
     </message>
     <message numerus="yes">
         <source>Copiar %Ln archivo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei kopieren</numerusform>
+            <numerusform>%Ln Dateien kopieren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Mover %Ln archivo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei verschieben</numerusform>
+            <numerusform>%Ln Dateien verschieben</numerusform>
         </translation>
     </message>
 </context>
