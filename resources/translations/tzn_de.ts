@@ -226,7 +226,7 @@ Hat die Datei keine Erweiterung, entfällt „.{ext}“.</translation>
     </message>
     <message>
         <source>Inicio:</source>
-        <translation>Beginn:</translation>
+        <translation>Startwert:</translation>
     </message>
     <message>
         <source>Su forma decide la clase de serie: «1» o «02» cuenta con números, «a» con letras, «2a» mezclando las dos. La cuenta avanza sola: 09 sigue en 10, z en aa, 2z en 3a.</source>
@@ -238,7 +238,7 @@ Hat die Datei keine Erweiterung, entfällt „.{ext}“.</translation>
     </message>
     <message>
         <source>Relleno #:</source>
-        <translation>Auffüllen #:</translation>
+        <translation>Stellen #:</translation>
     </message>
     <message>
         <source>Continuar la serie del nombre cuando se repite</source>
@@ -2129,7 +2129,7 @@ Verwenden Sie „Terminal als Administrator öffnen“ für Vorgänge, die Admin
     </message>
     <message>
         <source>Índice</source>
-        <translation>Stichwortverzeichnis</translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Buscar</source>
@@ -3900,7 +3900,7 @@ ohne Systemwerkzeuge nicht verfügbar.)</translation>
     </message>
     <message>
         <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
-        <translation>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</translation>
+        <translation>*.cpp;*.h  /  bild_?.jpg  /  *.{jpg,png}</translation>
     </message>
     <message>
         <source>Una o varias extensiones separadas por comas, con comodines si hace falta. Se suman al filtro del nombre.</source>
