@@ -1096,7 +1096,7 @@ belegt auf dem Datenträger</translation>
     </message>
     <message>
         <source>«Reemplazar» envía los existentes a la papelera.</source>
-        <translation>„Ersetzen“ verschiebt die vorhandenen in den Papierkorb.</translation>
+        <translation>„Ersetzen“ verschiebt die vorhandenen Elemente in den Papierkorb.</translation>
     </message>
     <message>
         <source>Reemplazar</source>
