@@ -3107,7 +3107,7 @@ Dateien bleiben nur ausführbar, wenn sie es bereits waren. Symbolischen Verknü
     </message>
     <message>
         <source>Modo de vista inicial</source>
-        <translation>Anfängliche Ansicht</translation>
+        <translation>Ansicht beim Start</translation>
     </message>
     <message>
         <source>Detalles (lista con columnas)</source>
