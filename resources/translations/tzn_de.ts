@@ -2452,7 +2452,7 @@ Verwenden Sie „Terminal als Administrator öffnen“ für Vorgänge, die Admin
     </message>
     <message>
         <source>Con&amp;vertir archivos…</source>
-        <translation>Dateien &amp;konvertieren …</translation>
+        <translation>Dateien um&amp;wandeln …</translation>
     </message>
     <message>
         <source>Analizar espacio en &amp;disco…</source>
@@ -5211,7 +5211,7 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
     </message>
     <message>
         <source>Conexiones a la vez, como mucho:</source>
-        <translation>Höchstens gleichzeitige Verbindungen:</translation>
+        <translation>Höchstzahl gleichzeitiger Verbindungen:</translation>
     </message>
     <message>
         <source>Ej.: 192.168.1.0/24, 10.0.0.7 — vacío: cualquiera</source>
