@@ -748,7 +748,7 @@ Jetzt mit einem Hauptpasswort verschlüsseln?</translation>
         <source>%1
 ocupado en disco</source>
         <translation>%1
-belegt auf dem Datenträger</translation>
+belegter Speicher</translation>
     </message>
     <message>
         <source>Permiso denegado</source>
