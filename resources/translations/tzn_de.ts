@@ -4439,7 +4439,7 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
     </message>
     <message>
         <source>Raíz (/)</source>
-        <translation>Wurzel (/)</translation>
+        <translation>Wurzelordner (/)</translation>
     </message>
     <message>
         <source>Nombre:</source>
