@@ -36,13 +36,10 @@ const NotWritten& notWrittenYet()
     static const QStringList all = {QStringLiteral("*")};
     // Spanish and English are written side by side.
     static const QStringList pending = {
-        "first-run", "install", "uninstall", "panels", "tabs", "navigation", "views", "thumbnails", "sidebar",
-        "tree", "devices", "selection", "hidden-files", "open", "create", "copy-move", "delete", "rename",
-        "batch-rename", "undo", "properties", "permissions", "compress", "extract", "convert", "paste-as-file",
+        "open", "create", "properties", "permissions", "compress", "extract", "convert", "paste-as-file",
         "send", "search", "preview", "disk-usage", "ftp", "master-password", "ssh-servers", "ssh-panel",
-        "ssh-terminal", "ssh-tunnels", "connection-log", "preferences", "language", "root-mode", "terminal",
-        "default-apps", "task-photos", "task-usb-backup", "task-server", "task-free-space", "task-convert-pdf",
-        "shortcuts", "command-line", "files-locations", "troubleshooting", "faq", "about"};
+        "ssh-terminal", "ssh-tunnels", "connection-log", "task-photos", "task-usb-backup", "task-server",
+        "task-free-space", "task-convert-pdf", "shortcuts", "troubleshooting", "faq"};
     static const NotWritten list = {
         {"es", pending}, {"en", pending},
         {"pt", all}, {"fr", all}, {"de", all}, {"it", all}, {"ru", all}, {"zh", all}, {"ja", all},
