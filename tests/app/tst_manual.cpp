@@ -39,7 +39,7 @@ const NotWritten& notWrittenYet()
         "open", "create", "properties", "permissions", "compress", "extract", "convert", "paste-as-file",
         "send", "search", "preview", "disk-usage", "ftp", "master-password", "ssh-servers", "ssh-panel",
         "ssh-terminal", "ssh-tunnels", "connection-log", "task-photos", "task-usb-backup", "task-server",
-        "task-free-space", "task-convert-pdf", "shortcuts", "troubleshooting", "faq"};
+        "task-free-space", "task-convert-pdf", "troubleshooting", "faq"};
     static const NotWritten list = {
         {"es", pending}, {"en", pending},
         {"pt", all}, {"fr", all}, {"de", all}, {"it", all}, {"ru", all}, {"zh", all}, {"ja", all},
@@ -72,6 +72,9 @@ int printShortcuts(const QString& lang)
     QSettings().setValue(QStringLiteral("prefs/firstRunDone"), true);
     QSettings().setValue(QStringLiteral("language"), lang);
     MainWindow main; // installs the translations of `lang` while it lives
+    // The windows retitle themselves on the language change the
+    // translations post.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     PreviewWindow preview;
     SearchDialog search(QDir::homePath(), nullptr);
     TrashDialog trash;
