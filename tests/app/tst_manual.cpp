@@ -36,7 +36,7 @@ const NotWritten& notWrittenYet()
     static const QStringList all = {QStringLiteral("*")};
     // Spanish and English are written side by side.
     static const QStringList pending = {
-        "open", "create", "properties", "permissions", "compress", "extract", "convert", "paste-as-file",
+        "open", "create", "compress", "extract", "convert", "paste-as-file",
         "send", "search", "preview", "disk-usage", "ftp", "master-password", "ssh-servers", "ssh-panel",
         "ssh-terminal", "ssh-tunnels", "connection-log", "task-photos", "task-usb-backup", "task-server",
         "task-free-space", "task-convert-pdf", "troubleshooting", "faq"};
