@@ -36,8 +36,8 @@ const NotWritten& notWrittenYet()
     static const QStringList all = {QStringLiteral("*")};
     // Spanish and English are written side by side.
     static const QStringList pending = {
-        "create", "compress", "extract", "convert", "paste-as-file",
-        "send", "search", "disk-usage", "ftp", "master-password", "ssh-servers", "ssh-panel",
+        "create", "convert", "paste-as-file",
+        "search", "disk-usage", "ftp", "master-password", "ssh-servers", "ssh-panel",
         "ssh-terminal", "ssh-tunnels", "connection-log", "task-photos", "task-usb-backup", "task-server",
         "task-free-space", "task-convert-pdf", "troubleshooting", "faq"};
     static const NotWritten list = {
