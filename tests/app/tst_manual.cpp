@@ -36,7 +36,7 @@ const NotWritten& notWrittenYet()
     static const QStringList all = {QStringLiteral("*")};
     // Spanish and English are written side by side.
     static const QStringList pending = {
-        "search", "disk-usage", "ftp", "master-password", "ssh-servers", "ssh-panel",
+        "disk-usage", "ftp", "master-password", "ssh-servers", "ssh-panel",
         "ssh-terminal", "ssh-tunnels", "connection-log", "task-photos", "task-usb-backup", "task-server",
         "task-free-space", "troubleshooting", "faq"};
     static const NotWritten list = {
