@@ -36,9 +36,9 @@ const NotWritten& notWrittenYet()
     static const QStringList all = {QStringLiteral("*")};
     // Spanish and English are written side by side.
     static const QStringList pending = {
-        "disk-usage", "ftp", "master-password", "ssh-servers", "ssh-panel",
+        "ftp", "master-password", "ssh-servers", "ssh-panel",
         "ssh-terminal", "ssh-tunnels", "connection-log", "task-photos", "task-usb-backup", "task-server",
-        "task-free-space", "troubleshooting", "faq"};
+        "troubleshooting", "faq"};
     static const NotWritten list = {
         {"es", pending}, {"en", pending},
         {"pt", all}, {"fr", all}, {"de", all}, {"it", all}, {"ru", all}, {"zh", all}, {"ja", all},
