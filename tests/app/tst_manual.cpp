@@ -37,7 +37,7 @@ const NotWritten& notWrittenYet()
     // Spanish and English are written side by side.
     static const QStringList pending = {
         "ftp", "master-password", "ssh-servers", "ssh-panel",
-        "ssh-terminal", "ssh-tunnels", "connection-log", "task-photos", "task-usb-backup", "task-server",
+        "ssh-terminal", "ssh-tunnels", "connection-log", "task-server",
         "troubleshooting", "faq"};
     static const NotWritten list = {
         {"es", pending}, {"en", pending},
