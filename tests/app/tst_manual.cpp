@@ -36,8 +36,7 @@ const NotWritten& notWrittenYet()
     static const QStringList all = {QStringLiteral("*")};
     // Spanish and English are written side by side.
     static const QStringList pending = {
-        "ftp", "master-password", "ssh-servers", "ssh-panel",
-        "ssh-terminal", "ssh-tunnels", "connection-log", "task-server"};
+        "ssh-servers", "ssh-panel", "ssh-terminal", "ssh-tunnels", "task-server"};
     static const NotWritten list = {
         {"es", pending}, {"en", pending},
         {"pt", all}, {"fr", all}, {"de", all}, {"it", all}, {"ru", all}, {"zh", all}, {"ja", all},
