@@ -2,8 +2,10 @@
 
 #include "fs/fileops.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <cerrno>
 #include <climits>
@@ -117,6 +119,20 @@ void PartFile::discard()
         ::unlink(m_part.constData());
         m_part.clear();
     }
+}
+
+bool PartFile::makeFolders(const QString& path)
+{
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'));
+    QString level;
+    for (const QString& part : parts) {
+        level += part;
+        if (!level.isEmpty())
+            ::mkdir(FileOps::encodePath(level).constData(), 0777);
+        level += QLatin1Char('/');
+    }
+    struct stat st;
+    return ::stat(FileOps::encodePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool PartFile::openForReading(QFile* file, const QString& path)

@@ -2,6 +2,8 @@
 // lossless form of FileOps::encodePath, so that a name a server sent as
 // bytes that are not UTF-8 keeps those bytes on this disk too.
 //
+// Folders are made the same way (makeFolders).
+//
 // A `PartFile` is the file a download writes: it is created exclusively
 // under a hidden name beside its target and renamed over the target only
 // when complete, so the target is never seen half-written and a failed or
@@ -39,6 +41,8 @@ public:
 
     // Opens an existing local file for reading.
     static bool openForReading(QFile* file, const QString& path);
+    // Makes the folder and the missing ones above it; true when it is there.
+    static bool makeFolders(const QString& path);
 
 private:
     QString m_target;

@@ -2,6 +2,7 @@
 
 #include "fs/fileops.h"
 #include "fs/fileops_p.h"
+#include "fs/partfile.h"
 #include "fs/remotebackend.h"
 
 #include <QDateTime>
@@ -24,7 +25,6 @@
 #include <cstring>
 #include <functional>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,19 +76,6 @@ void removeFile(const QString& path)
 {
     if (!path.isEmpty())
         ::unlink(FileOps::encodePath(path).constData());
-}
-
-// Makes the folder and the missing ones above it.
-void makeFolders(const QString& path)
-{
-    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'));
-    QString level;
-    for (const QString& part : parts) {
-        level += part;
-        if (!level.isEmpty())
-            ::mkdir(FileOps::encodePath(level).constData(), 0777);
-        level += QLatin1Char('/');
-    }
 }
 
 // The path with every link resolved; empty when it does not exist.
@@ -342,7 +329,7 @@ void RemoteChain::planReady()
         if (localMode()) {
             const QString path = target(rel);
             if (localTargetInside(path))
-                makeFolders(path);
+                PartFile::makeFolders(path);
         } else if (targetBackend) {
             targetBackend->mkdir(target(rel), RemoteBackend::Done());
         }

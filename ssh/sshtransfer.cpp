@@ -1,5 +1,7 @@
 #include "ssh/sshtransfer.h"
 
+#include "fs/fileops.h"
+#include "fs/partfile.h"
 #include "fs/remotebackend.h"
 #include "ssh/sftpbackend.h"
 
@@ -25,10 +27,11 @@ QString childPath(const QString& folder, const QString& name)
     return path;
 }
 
+// Local names below the destination come from the server and keep its
+// bytes (FileOps::encodePath).
 bool existsLocally(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return FileOps::exists(path);
 }
 
 } // namespace
@@ -224,10 +227,11 @@ void SshTransfer::runNext()
     Q_EMIT progress(m_doneBytes, m_totalBytes, item.source);
 
     if (m_direction == 0 && item.isDir) {
-        const bool made = QDir().mkpath(item.target);
+        const bool made = PartFile::makeFolders(item.target);
         itemDone(item, made,
                  made ? QString()
-                      : tr("No se pudo crear la carpeta %1").arg(QDir::toNativeSeparators(item.target)));
+                      : tr("No se pudo crear la carpeta %1")
+                            .arg(FileOps::readablePath(QDir::toNativeSeparators(item.target))));
         return;
     }
     if (!m_transfer) {
