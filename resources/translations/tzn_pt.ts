@@ -2101,6 +2101,22 @@ Use “Abrir terminal como administrador” para operações com privilégios el
         <source>Listado de %1 recibido</source>
         <translation>Listagem de %1 recebida</translation>
     </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpDialog</name>
@@ -3735,6 +3751,24 @@ não está disponível sem ferramentas do sistema.)</translation>
     <message>
         <source>Redo %1</source>
         <translation>Refazer %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
