@@ -5088,6 +5088,18 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation>The jump server did not open the route: %1</translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation>The server does not accept the RSA key %1 signed with SHA-1 (ssh-rsa), the only RSA signature this program makes: use an Ed25519 or ECDSA key, or allow ssh-rsa on that server</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation>Access denied: the server does not accept RSA keys signed with SHA-1 (ssh-rsa), the only RSA signature this program makes. Use an Ed25519 or ECDSA key, or allow ssh-rsa on that server.</translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation>“%1” from the SSH agent</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5175,6 +5187,18 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation>The server refused to listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation>The list of allowed addresses cannot be understood: %1</translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation>The proxy has a user but no password: type it again in SSH servers</translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
+        <translation>The tunnel on %1:%2 does not open: %3</translation>
     </message>
 </context>
 <context>

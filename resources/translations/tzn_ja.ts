@@ -4990,6 +4990,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5074,6 +5086,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
