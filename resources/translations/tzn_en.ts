@@ -678,7 +678,7 @@ Encrypt them now with a master password?</translation>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
-        <translation>Not everything could be given back.</translation>
+        <translation>Not everything could be restored.</translation>
     </message>
     <message>
         <source>Abrir con Tessarine</source>
@@ -702,7 +702,7 @@ Encrypt them now with a master password?</translation>
     </message>
     <message>
         <source>Perfil %1: no se pudo devolver «%2».</source>
-        <translation>Profile %1: could not give back “%2”.</translation>
+        <translation>Profile %1: could not restore “%2”.</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +1917,7 @@ Replace them?</translation>
         <source>El modo root no está disponible desde este panel.
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation>Root mode is not available from this panel.
-Use &apos;Open terminal as administrator&apos; for elevated operations.</translation>
+Use “Open terminal as administrator” for operations that need administrator rights.</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
@@ -2328,7 +2328,7 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     </message>
     <message>
         <source>Principal</source>
-        <translation>Main</translation>
+        <translation>Main toolbar</translation>
     </message>
     <message>
         <source>Paneles ▾</source>
@@ -2424,15 +2424,11 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     </message>
     <message>
         <source>Íconos por &amp;fecha</source>
-        <translation>Icons by &amp;date</translation>
+        <translation>Icons by d&amp;ate</translation>
     </message>
     <message>
         <source>&amp;Vista previa</source>
         <translation>Pre&amp;view</translation>
-    </message>
-    <message>
-        <source>Árbol de &amp;directorios</source>
-        <translation>&amp;Folder tree</translation>
     </message>
     <message>
         <source>&amp;Buscar…</source>
@@ -2452,7 +2448,7 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     </message>
     <message>
         <source>Servidores &amp;SSH…</source>
-        <translation>&amp;SSH servers…</translation>
+        <translation>SS&amp;H servers…</translation>
     </message>
     <message>
         <source>&amp;Pegar como archivo…</source>
@@ -2481,10 +2477,6 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     <message>
         <source>&amp;Ayuda…</source>
         <translation>&amp;Help…</translation>
-    </message>
-    <message>
-        <source>&amp;Acerca de…</source>
-        <translation>&amp;About…</translation>
     </message>
     <message>
         <source>Árbol</source>
@@ -2630,7 +2622,7 @@ Quit when they finish?</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Could not send to the trash: %1</translation>
+        <translation>Could not move to the trash: %1</translation>
     </message>
     <message numerus="yes">
         <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
@@ -2709,6 +2701,14 @@ Quit when they finish?</translation>
     <message>
         <source>Conectar</source>
         <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Árbol de di&amp;rectorios</source>
+        <translation>&amp;Folder tree</translation>
+    </message>
+    <message>
+        <source>Acerca &amp;de…</source>
+        <translation>&amp;About…</translation>
     </message>
 </context>
 <context>
@@ -3220,7 +3220,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Ajustar (Ctrl+0)</source>
-        <translation>Fit (Ctrl+0)</translation>
+        <translation>Fit to window (Ctrl+0)</translation>
     </message>
     <message>
         <source>Ampliar (Ctrl++)</source>
@@ -3232,11 +3232,11 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Anterior (Shift+Enter)</source>
-        <translation>Previous (Shift+Enter)</translation>
+        <translation>Previous match (Shift+Enter)</translation>
     </message>
     <message>
         <source>Siguiente (Enter)</source>
-        <translation>Next (Enter)</translation>
+        <translation>Next match (Enter)</translation>
     </message>
     <message>
         <source>Buscar en el documento… (Ctrl+F)</source>
@@ -3596,20 +3596,20 @@ is not available without system tools.)</translation>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>All other platforms</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Modified</translation>
     </message>
 </context>
 <context>
@@ -3659,86 +3659,86 @@ is not available without system tools.)</translation>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Save All</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes to &amp;All</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o to All</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Retry</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore Defaults</translation>
     </message>
 </context>
 <context>
     <name>QUndoStack</name>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo %1</translation>
     </message>
 </context>
 <context>
@@ -4081,7 +4081,7 @@ is not available without system tools.)</translation>
     </message>
     <message>
         <source>Enviar a la papelera</source>
-        <translation>Move to trash</translation>
+        <translation>Move to the trash</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
@@ -4938,7 +4938,7 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
     <message>
         <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
-        <translation>Access denied: the server accepted no key and not the password</translation>
+        <translation>Access denied: the server accepted neither a key nor the password</translation>
     </message>
     <message>
         <source>Buscando la dirección de %1…</source>
@@ -5245,15 +5245,15 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
     <message>
         <source>Abrirlo al conectar</source>
-        <translation>Open it on connecting</translation>
+        <translation>Open it when connecting</translation>
     </message>
     <message>
         <source>Más conexiones a la vez se rechazan.</source>
-        <translation>More connections at once are refused.</translation>
+        <translation>Further simultaneous connections are refused.</translation>
     </message>
     <message>
         <source>Conexiones a la vez, como mucho:</source>
-        <translation>Connections at once, at most:</translation>
+        <translation>Maximum simultaneous connections:</translation>
     </message>
     <message>
         <source>Ej.: 192.168.1.0/24, 10.0.0.7 — vacío: cualquiera</source>

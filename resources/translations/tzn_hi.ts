@@ -2412,10 +2412,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Árbol de &amp;directorios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Buscar…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2461,10 +2457,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>&amp;Ayuda…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Acerca de…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2685,6 +2677,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol de di&amp;rectorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca &amp;de…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

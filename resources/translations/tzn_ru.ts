@@ -2430,10 +2430,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Árbol de &amp;directorios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Buscar…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2479,10 +2475,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>&amp;Ayuda…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Acerca de…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2706,6 +2698,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol de di&amp;rectorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca &amp;de…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -135,6 +135,7 @@ public:
     {
         p.buildLocalMenu(menu, path, paths, {});
     }
+    void buildRemoteMenu(QMenu* menu, const QString& path) { p.buildRemoteMenu(menu, path); }
     int selectionSize(qint64* bytes) const { return p.selectionSize(bytes); }
     // Swaps the current tab's backend; the caller swaps the old one back.
     VfsBackend* swapTabBackend(VfsBackend* backend)
