@@ -2,10 +2,10 @@
 // window and the view commands.
 #include "app/mainwindow.h"
 
-#include "app/defaultopener.h"
-#include "app/desktopentry.h"
-#include "app/filetreeview.h"
-#include "app/startuppaths.h"
+#include "base/defaultopener.h"
+#include "base/desktopentry.h"
+#include "base/filetreeview.h"
+#include "base/startuppaths.h"
 #include "desktop/desktopapps.h"
 #include "fs/fileopsui.h"
 #include "help/helpdialog.h"

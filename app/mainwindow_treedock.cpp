@@ -4,9 +4,9 @@
 // menus, and keeps the dock's width between 150 pixels and half the window.
 #include "app/mainwindow.h"
 
-#include "app/filetreeview.h"
 #include "app/placessidebar.h"
-#include "app/startuppaths.h"
+#include "base/filetreeview.h"
+#include "base/startuppaths.h"
 #include "panel/filepanel.h"
 #include "ssh/sshserverstore.h"
 #include "sshui/sshserverdialog.h"

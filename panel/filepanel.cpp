@@ -1,8 +1,8 @@
 // FilePanel: construction, tool bars, tabs and the icon lookup.
 #include "panel/filepanel.h"
 
-#include "app/desktopentry.h"
-#include "app/filetreeview.h"
+#include "base/desktopentry.h"
+#include "base/filetreeview.h"
 #include "fs/fileops.h"
 #include "fs/localbackend.h"
 #include "fs/remotebackend.h"

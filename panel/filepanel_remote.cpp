@@ -3,7 +3,7 @@
 // The connection's steps go to its page in the connection-events viewer.
 #include "panel/filepanel.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "fs/fileops.h"
 #include "fs/localbackend.h"
 #include "fs/remotechain.h"

@@ -2,8 +2,8 @@
 // focus report and re-translation on a language change.
 #include "panel/filepanel.h"
 
-#include "app/filetreeview.h"
-#include "app/sizeformat.h"
+#include "base/filetreeview.h"
+#include "base/sizeformat.h"
 #include "panel/panelfilemodel.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 // hold the panel without a guard (the backend is its child).
 #include "panel/filepanel.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "desktop/desktopapps.h"
 #include "fs/fileops.h"
 #include "fs/fileopsui.h"

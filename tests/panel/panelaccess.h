@@ -2,7 +2,7 @@
 // this class its friend). Header-only, shared by the panel tests.
 #pragma once
 
-#include "app/filetreeview.h"
+#include "base/filetreeview.h"
 #include "panel/dategroupiconview.h"
 #include "panel/filepanel.h"
 #include "fs/remotebackend.h"
