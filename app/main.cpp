@@ -30,13 +30,12 @@
 
 namespace {
 
-const char kRestoreArg[] = "--restaurar-predeterminados";
 const int kForwardTimeoutMs = 1500;
 
 bool asksForRestore(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], kRestoreArg) == 0)
+        if (std::strcmp(argv[i], StartupPaths::kRestoreDefaultsOption) == 0)
             return true;
     return false;
 }

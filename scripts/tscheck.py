@@ -11,10 +11,12 @@
     Spanish texts themselves, only numerus entries and the entries of Qt's
     own contexts, whose sources are English, need a translation);
   - a translation equal to its source, unless the text is only names and
-    codes (FTP, SSH, Tessa-Rine, %1…) or the language lists it in SAME;
+    codes (FTP, SSH, Tessa-Rine, %1…) or the language lists it in
+    scripts/tscheck.d/<code>.json;
   - placeholders (%1, %n, %Ln…), HTML tags, line breaks or the "&" of an
     accelerator that differ from the source.
-Languages in NOT_TRANSLATED_YET are skipped, except for the last check.
+Languages without such a file are not translated yet and skipped, except
+for the last check.
 With --lupdate, the sources are refreshed into a temporary copy of the
 tzn_*.ts files with the project's own lupdate arguments: an entry the copy
 gains (a text of the code missing from the .ts files) or loses (an entry
@@ -36,9 +38,28 @@ import tstool  # noqa: E402
 
 LANGUAGES = ["es", "en", "pt", "fr", "de", "it", "ru", "zh", "ja", "ar", "ko", "hi", "nl", "he", "tr", "eo"]
 
-# Languages whose translation has not landed yet. Each translation takes its
-# own languages off this line.
-NOT_TRANSLATED_YET = ["fr", "de", "it", "ru", "zh", "ja", "ar", "ko", "hi", "nl", "he", "tr", "eo"]
+# A language is checked once its translation is complete: scripts/tscheck.d/
+# holds a <code>.json file for it, the list of its sources whose translation
+# reads the same beyond names and codes (which need no entry): words the
+# language shares with Spanish or, in Qt's contexts, with English. Keep each
+# list to words the language's own desktops use; a rephrasing that reads just
+# as well is better than an entry. One file per language, so that languages
+# translated side by side never touch the same lines.
+LISTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tscheck.d")
+
+
+def _lists():
+    same = {}
+    for lang in LANGUAGES:
+        path = os.path.join(LISTS, f"{lang}.json")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                same[lang] = json.load(f)
+    return same
+
+
+SAME = _lists()
+NOT_TRANSLATED_YET = [c for c in LANGUAGES if c not in SAME]
 
 # How many numerus forms each language takes (as lupdate sets them).
 NUMERUS_FORMS = {"ru": 3, "ar": 6, "zh": 1, "ja": 1, "ko": 1, "tr": 1}
@@ -46,34 +67,6 @@ NUMERUS_FORMS = {"ru": 3, "ar": 6, "zh": 1, "ja": 1, "ko": 1, "tr": 1}
 # Qt's own contexts: their sources are English.
 QT_CONTEXTS = {"QPlatformTheme", "QFileSystemModel", "QUndoStack", "QLineEdit", "QWidgetTextControl",
                "QFileDialog", "QMessageBox"}
-
-# Sources whose translation reads the same, per language, beyond names and
-# codes (which need no entry): words the language shares with Spanish, or,
-# in Qt's contexts, with English. Keep each list to words the language's own
-# desktops use; a rephrasing that reads just as well is better than an entry.
-SAME = {
-    "es": ["&No"],
-    "en": [
-        "%1 bytes", "1 panel", "Ctrl+Shift+C", "Ctrl+Shift+V", "Error",
-        "GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)", "General", "Host:", "Local",
-        "Local %1:%2 → %3:%4", "No", "Octal:", "Original", "Terminal", "Videos", "bytes",
-    ],
-    "pt": [
-        "%1 bytes", "%1 de %2", "%1 meses", "&Copiar", "&Idioma", "&Lista",
-        "*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}", "Abrir", "Abrir terminal como administrador", "Aplicar",
-        "Cancelado: %1", "Cancelar", "Conectado", "Conectado a %1@%2%3", "Conectado a %1@%2:%3",
-        "Conectando a %1@%2%3…", "Conectando…", "Conectar", "Conectar a %1", "Contando…", "Convertidos: %1",
-        "Copiando %1 (%2 de %3)…", "Copiar", "Ctrl+Shift+C", "Ctrl+Shift+V", "Desbloquear", "Descartar",
-        "Desconectado", "Desconectar", "Desmontar", "Destino", "Disco", "Dispositivos", "Documentos",
-        "Duplicar", "Editar…", "Enviar", "GiB = %1 bytes (base 1024) · GB = %2 bytes (base 1000)", "Grupo",
-        "Ir", "Lista", "Lista compacta", "Listando %1…", "Local", "Local %1:%2 → %3:%4", "Modo root", "Montar",
-        "Mostrar", "Motivo", "Mover", "Música", "Octal:", "Ocupado", "Preparando…", "Protocolo:",
-        "Proxy SOCKS", "Proxy SOCKS %1:%2", "Página %1", "Reconectar", "Remoto",
-        "Remoto %1:%2 (servidor) → %3:%4", "Remoto: %1@%2", "Reservado", "Reservado:", "Restaurar",
-        "Servidor:", "Servidores &SSH…", "Servidores SSH", "Terminal", "Tipo", "Tipo:", "Túnel",
-        "Túnel %1: %2", "Túnel SSH", "bytes",
-    ],
-}
 
 PLACEHOLDER_RE = re.compile(r"%L?(?:\d+|n)")
 TAG_RE = re.compile(r"</?[A-Za-z][A-Za-z0-9]*(?:\s[^<>]*)?/?>")
