@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
-        <translation>Choisir une application pour créer un nouveau document dans « %1 »</translation>
+        <translation>Choisir une application pour créer un nouveau document dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Escoger una aplicación para abrir «%1»</source>
-        <translation>Choisir une application pour ouvrir « %1 »</translation>
+        <translation>Choisir une application pour ouvrir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Escoger una aplicación para abrir %Ln archivo(s)</source>
@@ -40,15 +40,15 @@
     </message>
     <message>
         <source>No se pudo abrir con «%1».</source>
-        <translation>Impossible d’ouvrir avec « %1 ».</translation>
+        <translation>Impossible d’ouvrir avec «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
-        <translation>Impossible de définir « %1 » comme application par défaut.</translation>
+        <translation>Impossible de définir «&#xa0;%1&#xa0;» comme application par défaut.</translation>
     </message>
     <message>
         <source>«%1» no es un programa.</source>
-        <translation>« %1 » n’est pas un programme.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un programme.</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>%1: la ruta sale de la carpeta de destino; no se extrajo.</source>
-        <translation>%1 : le chemin sort du dossier de destination ; non extrait.</translation>
+        <translation>%1&#xa0;: le chemin sort du dossier de destination&#xa0;; non extrait.</translation>
     </message>
     <message>
         <source>No se pudo escribir %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No se pudo escribir %1.</source>
@@ -91,31 +91,31 @@
     </message>
     <message>
         <source>La carpeta de destino no existe: %1</source>
-        <translation>Le dossier de destination n’existe pas : %1</translation>
+        <translation>Le dossier de destination n’existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: el contenido no coincide con su suma de control.</source>
-        <translation>%1 : le contenu ne correspond pas à sa somme de contrôle.</translation>
+        <translation>%1&#xa0;: le contenu ne correspond pas à sa somme de contrôle.</translation>
     </message>
     <message>
         <source>%1: los datos comprimidos están dañados.</source>
-        <translation>%1 : les données compressées sont endommagées.</translation>
+        <translation>%1&#xa0;: les données compressées sont endommagées.</translation>
     </message>
     <message>
         <source>%1: el archivo está incompleto.</source>
-        <translation>%1 : l’archive est incomplète.</translation>
+        <translation>%1&#xa0;: l’archive est incomplète.</translation>
     </message>
     <message>
         <source>%1: está protegido con contraseña; no se extrajo.</source>
-        <translation>%1 : protégé par un mot de passe ; non extrait.</translation>
+        <translation>%1&#xa0;: protégé par un mot de passe&#xa0;; non extrait.</translation>
     </message>
     <message>
         <source>%1: usa un método de compresión que este programa no maneja.</source>
-        <translation>%1 : utilise une méthode de compression que ce programme ne prend pas en charge.</translation>
+        <translation>%1&#xa0;: utilise une méthode de compression que ce programme ne prend pas en charge.</translation>
     </message>
     <message>
         <source>%1: la entrada está dañada.</source>
-        <translation>%1 : l’entrée est endommagée.</translation>
+        <translation>%1&#xa0;: l’entrée est endommagée.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Expresión regular inválida: %1</source>
-        <translation>Expression régulière non valide : %1</translation>
+        <translation>Expression régulière non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sin cambios</source>
@@ -202,23 +202,23 @@
         <source>{name} nombre, {ext} extensión, {#} número, {date} fecha YYYYMMDD
 Si el archivo no tiene extensión, «.{ext}» se omite.</source>
         <translation>{name} nom, {ext} extension, {#} numéro, {date} date AAAAMMJJ
-Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
+Si le fichier n’a pas d’extension, «&#xa0;.{ext}&#xa0;» est omis.</translation>
     </message>
     <message>
         <source>Patrón:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>{name} nombre, {ext} extensión, {date} fecha AAAAMMDD, # la cuenta — tantas posiciones como almohadillas: ## da 02, aa o 2a</source>
-        <translation>{name} nom, {ext} extension, {date} date AAAAMMJJ, # le compteur — autant de positions que de croisillons : ## donne 02, aa ou 2a</translation>
+        <translation>{name} nom, {ext} extension, {date} date AAAAMMJJ, # le compteur — autant de positions que de croisillons&#xa0;: ## donne 02, aa ou 2a</translation>
     </message>
     <message>
         <source>Buscar:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Reemplazar:</source>
-        <translation>Remplacer par :</translation>
+        <translation>Remplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>Usar regex</source>
@@ -226,19 +226,19 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     </message>
     <message>
         <source>Inicio:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>Su forma decide la clase de serie: «1» o «02» cuenta con números, «a» con letras, «2a» mezclando las dos. La cuenta avanza sola: 09 sigue en 10, z en aa, 2z en 3a.</source>
-        <translation>Sa forme détermine le type de série : « 1 » ou « 02 » compte avec des chiffres, « a » avec des lettres, « 2a » mélange les deux. Le compteur avance tout seul : 09 passe à 10, z à aa, 2z à 3a.</translation>
+        <translation>Sa forme détermine le type de série&#xa0;: «&#xa0;1&#xa0;» ou «&#xa0;02&#xa0;» compte avec des chiffres, «&#xa0;a&#xa0;» avec des lettres, «&#xa0;2a&#xa0;» mélange les deux. Le compteur avance tout seul&#xa0;: 09 passe à 10, z à aa, 2z à 3a.</translation>
     </message>
     <message>
         <source>Paso:</source>
-        <translation>Pas :</translation>
+        <translation>Pas&#xa0;:</translation>
     </message>
     <message>
         <source>Relleno #:</source>
-        <translation>Remplissage # :</translation>
+        <translation>Remplissage #&#xa0;:</translation>
     </message>
     <message>
         <source>Continuar la serie del nombre cuando se repite</source>
@@ -246,7 +246,7 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     </message>
     <message>
         <source>Si el patrón le da el mismo nombre a varios archivos, el primero queda como usted lo escribió y los demás siguen la cuenta con la que ese nombre termina: «prueba 2a» sigue en 2b, 2c, 2d, e «informe-07» en 08, 09. Si el nombre no termina en una cuenta, se le agrega una. Los nombres escritos a mano no se tocan, y la serie saltea los nombres que ya estén ocupados.</source>
-        <translation>Si le modèle donne le même nom à plusieurs fichiers, le premier le garde tel que vous l’avez écrit et les suivants poursuivent le compteur par lequel ce nom se termine : « essai 2a » continue avec 2b, 2c, 2d, et « rapport-07 » avec 08, 09. Si le nom ne se termine pas par un compteur, un compteur lui est ajouté. Les noms saisis à la main ne sont pas modifiés, et la série saute les noms déjà pris.</translation>
+        <translation>Si le modèle donne le même nom à plusieurs fichiers, le premier le garde tel que vous l’avez écrit et les suivants poursuivent le compteur par lequel ce nom se termine&#xa0;: «&#xa0;essai 2a&#xa0;» continue avec 2b, 2c, 2d, et «&#xa0;rapport-07&#xa0;» avec 08, 09. Si le nom ne se termine pas par un compteur, un compteur lui est ajouté. Les noms saisis à la main ne sont pas modifiés, et la série saute les noms déjà pris.</translation>
     </message>
     <message>
         <source>Original</source>
@@ -262,7 +262,7 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     </message>
     <message>
         <source>Puede editar cualquier nombre a mano en la columna «Nuevo nombre». Vaciar la celda devuelve ese archivo al patrón.</source>
-        <translation>Vous pouvez modifier n’importe quel nom à la main dans la colonne « Nouveau nom ». Vider la cellule rend ce fichier au modèle.</translation>
+        <translation>Vous pouvez modifier n’importe quel nom à la main dans la colonne «&#xa0;Nouveau nom&#xa0;». Vider la cellule rend ce fichier au modèle.</translation>
     </message>
     <message>
         <source>Aplicar</source>
@@ -275,8 +275,8 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     <message numerus="yes">
         <source>%Ln conflicto(s): corrija el patrón para poder aplicar.</source>
         <translation>
-            <numerusform>%Ln conflit : corrigez le modèle pour pouvoir appliquer.</numerusform>
-            <numerusform>%Ln conflits : corrigez le modèle pour pouvoir appliquer.</numerusform>
+            <numerusform>%Ln conflit&#xa0;: corrigez le modèle pour pouvoir appliquer.</numerusform>
+            <numerusform>%Ln conflits&#xa0;: corrigez le modèle pour pouvoir appliquer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -296,7 +296,7 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     </message>
     <message>
         <source>No todos los archivos pudieron volver a su nombre anterior; abajo se indica dónde quedó cada uno.</source>
-        <translation>Certains fichiers n’ont pas pu reprendre leur nom précédent ; vous voyez ci-dessous où chacun se trouve.</translation>
+        <translation>Certains fichiers n’ont pas pu reprendre leur nom précédent&#xa0;; vous voyez ci-dessous où chacun se trouve.</translation>
     </message>
     <message>
         <source>Renombrado por lotes</source>
@@ -330,11 +330,11 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Formato / Extensión:</source>
-        <translation>Format / extension :</translation>
+        <translation>Format / extension&#xa0;:</translation>
     </message>
     <message>
         <source>Sin extensión (respetar formato internamente)</source>
@@ -373,7 +373,7 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     </message>
     <message>
         <source>Formato de compresión desconocido: %1</source>
-        <translation>Format de compression inconnu : %1</translation>
+        <translation>Format de compression inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo ejecutar 7-Zip (%1).</source>
@@ -432,27 +432,27 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     </message>
     <message>
         <source>Ej: Mi servidor FTP</source>
-        <translation>Ex. : Mon serveur FTP</translation>
+        <translation>Ex.&#xa0;: Mon serveur FTP</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Protocolo:</source>
-        <translation>Protocole :</translation>
+        <translation>Protocole&#xa0;:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation>Hôte :</translation>
+        <translation>Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>Puerto:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Usuario:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Mostrar/ocultar contraseña</source>
@@ -460,11 +460,11 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Ruta remota:</source>
-        <translation>Chemin distant :</translation>
+        <translation>Chemin distant&#xa0;:</translation>
     </message>
     <message>
         <source>Guardar contraseña</source>
@@ -518,9 +518,9 @@ Si le fichier n’a pas d’extension, « .{ext} » est omis.</translation>
         <source>FTP envía el usuario, la contraseña y los archivos sin cifrar: quien pueda ver la red entre este equipo y %1 puede leerlos.
 
 ¿Conectar de todos modos?</source>
-        <translation>FTP envoie le nom d’utilisateur, le mot de passe et les fichiers sans chiffrement : toute personne qui peut voir le réseau entre cet ordinateur et %1 peut les lire.
+        <translation>FTP envoie le nom d’utilisateur, le mot de passe et les fichiers sans chiffrement&#xa0;: toute personne qui peut voir le réseau entre cet ordinateur et %1 peut les lire.
 
-Se connecter quand même ?</translation>
+Se connecter quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Contraseña requerida</source>
@@ -536,7 +536,7 @@ Se connecter quand même ?</translation>
     </message>
     <message>
         <source>Conexión &quot;%1&quot; guardada.</source>
-        <translation>Connexion « %1 » enregistrée.</translation>
+        <translation>Connexion «&#xa0;%1&#xa0;» enregistrée.</translation>
     </message>
     <message>
         <source>Eliminar</source>
@@ -544,7 +544,7 @@ Se connecter quand même ?</translation>
     </message>
     <message>
         <source>¿Eliminar la conexión &quot;%1&quot;?</source>
-        <translation>Supprimer la connexion « %1 » ?</translation>
+        <translation>Supprimer la connexion «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Contraseñas sin cifrar</source>
@@ -554,7 +554,7 @@ Se connecter quand même ?</translation>
         <source>Hay contraseñas FTP guardadas sin cifrar en el archivo de configuración.
 ¿Cifrarlas ahora con una contraseña maestra?</source>
         <translation>Des mots de passe FTP sont enregistrés sans chiffrement dans le fichier de configuration.
-Les chiffrer maintenant avec un mot de passe principal ?</translation>
+Les chiffrer maintenant avec un mot de passe principal&#xa0;?</translation>
     </message>
     <message>
         <source>Cifrar ahora</source>
@@ -577,7 +577,7 @@ Les chiffrer maintenant avec un mot de passe principal ?</translation>
     <name>ConnectionLog</name>
     <message>
         <source>Nuevo intento de conexión: %1 %2</source>
-        <translation>Nouvelle tentative de connexion : %1 %2</translation>
+        <translation>Nouvelle tentative de connexion&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Desconectado por el usuario</source>
@@ -585,7 +585,7 @@ Les chiffrer maintenant avec un mot de passe principal ?</translation>
     </message>
     <message>
         <source>Se cortó la conexión: %1</source>
-        <translation>La connexion a été interrompue : %1</translation>
+        <translation>La connexion a été interrompue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Conectando…</source>
@@ -616,7 +616,7 @@ Les chiffrer maintenant avec un mot de passe principal ?</translation>
     </message>
     <message>
         <source>¿Desea guardar la información del intento de conexión?</source>
-        <translation>Voulez-vous enregistrer les informations de la tentative de connexion ?</translation>
+        <translation>Voulez-vous enregistrer les informations de la tentative de connexion&#xa0;?</translation>
     </message>
     <message>
         <source>Guardar</source>
@@ -644,7 +644,7 @@ Les chiffrer maintenant avec un mot de passe principal ?</translation>
     </message>
     <message>
         <source>No se pudo guardar: %1</source>
-        <translation>Impossible d’enregistrer : %1</translation>
+        <translation>Impossible d’enregistrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Guardar…</source>
@@ -702,7 +702,7 @@ Les chiffrer maintenant avec un mot de passe principal ?</translation>
     </message>
     <message>
         <source>Perfil %1: no se pudo devolver «%2».</source>
-        <translation>Profil %1 : impossible de rétablir « %2 ».</translation>
+        <translation>Profil %1&#xa0;: impossible de rétablir «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -808,7 +808,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>Hay carpetas adentro que no se pudieron leer: puede ocupar más</source>
-        <translation>Certains dossiers à l’intérieur n’ont pas pu être lus : la taille réelle peut être plus grande</translation>
+        <translation>Certains dossiers à l’intérieur n’ont pas pu être lus&#xa0;: la taille réelle peut être plus grande</translation>
     </message>
     <message>
         <source>Ocupado en disco</source>
@@ -839,7 +839,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>Se mide el espacio OCUPADO EN DISCO, no el tamaño de los archivos. El disco guarda cada archivo en bloques enteros (por lo general de 4 KiB), así que uno de pocos bytes ocupa un bloque completo; en btrfs o NTFS, un archivo comprimido ocupa menos que su tamaño, y un archivo disperso no ocupa lugar por sus partes vacías.</source>
-        <translation>C’est l’espace OCCUPÉ SUR LE DISQUE qui est mesuré, pas la taille des fichiers. Le disque range chaque fichier dans des blocs entiers (en général de 4 Kio) : un fichier de quelques octets occupe donc un bloc complet ; sur btrfs ou NTFS, un fichier compressé occupe moins que sa taille, et un fichier creux n’occupe pas de place pour ses parties vides.</translation>
+        <translation>C’est l’espace OCCUPÉ SUR LE DISQUE qui est mesuré, pas la taille des fichiers. Le disque range chaque fichier dans des blocs entiers (en général de 4 Kio)&#xa0;: un fichier de quelques octets occupe donc un bloc complet&#xa0;; sur btrfs ou NTFS, un fichier compressé occupe moins que sa taille, et un fichier creux n’occupe pas de place pour ses parties vides.</translation>
     </message>
     <message>
         <source>Gráfico de anillos</source>
@@ -861,15 +861,15 @@ sur le disque</translation>
     </message>
     <message>
         <source>Ocupado en disco: %1 · %2</source>
-        <translation>Taille sur le disque : %1 · %2</translation>
+        <translation>Taille sur le disque&#xa0;: %1 · %2</translation>
     </message>
     <message>
         <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
-        <translation>Un dossier n’a pas pu être lu : son contenu n’est pas compté.</translation>
+        <translation>Un dossier n’a pas pu être lu&#xa0;: son contenu n’est pas compté.</translation>
     </message>
     <message>
         <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
-        <translation>%1 dossiers n’ont pas pu être lus : leur contenu n’est pas compté.</translation>
+        <translation>%1 dossiers n’ont pas pu être lus&#xa0;: leur contenu n’est pas compté.</translation>
     </message>
     <message>
         <source>Abrir carpeta</source>
@@ -903,7 +903,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>%1: %2 — %3%</source>
-        <translation>%1 : %2 — %3 %</translation>
+        <translation>%1&#xa0;: %2 — %3 %</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,7 @@ sur le disque</translation>
     <name>ElevatedRunner</name>
     <message>
         <source>No se encontró pkexec ni sudo: este sistema no ofrece forma de elevar privilegios.</source>
-        <translation>Ni pkexec ni sudo n’ont été trouvés : ce système n’offre aucun moyen d’obtenir les droits d’administrateur.</translation>
+        <translation>Ni pkexec ni sudo n’ont été trouvés&#xa0;: ce système n’offre aucun moyen d’obtenir les droits d’administrateur.</translation>
     </message>
     <message>
         <source>No se completó la autenticación como root.</source>
@@ -944,7 +944,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>No se encontró el programa «%1».</source>
-        <translation>Le programme « %1 » est introuvable.</translation>
+        <translation>Le programme «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>No se pudo preparar el diálogo de contraseña para sudo. Instale pkexec o un asistente gráfico como ssh-askpass.</source>
@@ -956,7 +956,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>No se pudo ejecutar «%1».</source>
-        <translation>Impossible d’exécuter « %1 ».</translation>
+        <translation>Impossible d’exécuter «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>El comando terminó con el código %1.</source>
@@ -983,7 +983,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>Se canceló la extracción. Lo extraído hasta ese momento quedó en la carpeta; Edición → Deshacer lo manda a la papelera.</source>
-        <translation>L’extraction a été annulée. Ce qui avait déjà été extrait est resté dans le dossier ; Édition → Annuler le met à la corbeille.</translation>
+        <translation>L’extraction a été annulée. Ce qui avait déjà été extrait est resté dans le dossier&#xa0;; Édition → Annuler le met à la corbeille.</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -1000,8 +1000,8 @@ sur le disque</translation>
     <message numerus="yes">
         <source>En la carpeta ya existe(n) %Ln elemento(s) con el mismo nombre:</source>
         <translation>
-            <numerusform>Le dossier contient déjà %Ln élément du même nom :</numerusform>
-            <numerusform>Le dossier contient déjà %Ln éléments du même nom :</numerusform>
+            <numerusform>Le dossier contient déjà %Ln élément du même nom&#xa0;:</numerusform>
+            <numerusform>Le dossier contient déjà %Ln éléments du même nom&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -1021,15 +1021,15 @@ sur le disque</translation>
     <name>FileOps</name>
     <message>
         <source>No se pudo leer %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No se pudo crear %1: %2</source>
-        <translation>Impossible de créer %1 : %2</translation>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No se pudo copiar %1: %2</source>
-        <translation>Impossible de copier %1 : %2</translation>
+        <translation>Impossible de copier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No se pudo copiar el enlace %1</source>
@@ -1037,7 +1037,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>Sin permiso de lectura: %1</source>
-        <translation>Pas de permission de lecture : %1</translation>
+        <translation>Pas de permission de lecture&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1</source>
@@ -1045,7 +1045,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>Se omitió %1: no es un archivo común</source>
-        <translation>%1 ignoré : ce n’est pas un fichier ordinaire</translation>
+        <translation>%1 ignoré&#xa0;: ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>No se pudo eliminar %1</source>
@@ -1053,7 +1053,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>Se conservó %1: cambió después de copiarse</source>
-        <translation>%1 conservé : il a changé après avoir été copié</translation>
+        <translation>%1 conservé&#xa0;: il a changé après avoir été copié</translation>
     </message>
     <message>
         <source>No se pudo restaurar %1 desde la papelera</source>
@@ -1069,7 +1069,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>No se pudo reemplazar %1: no se pudo enviar a la papelera</source>
-        <translation>Impossible de remplacer %1 : il n’a pas pu être mis à la corbeille</translation>
+        <translation>Impossible de remplacer %1&#xa0;: il n’a pas pu être mis à la corbeille</translation>
     </message>
     <message>
         <source>No se pudieron cambiar los permisos de %1</source>
@@ -1081,7 +1081,7 @@ sur le disque</translation>
     </message>
     <message>
         <source>Un disco o un volumen montado no se puede eliminar ni mover:</source>
-        <translation>Un disque ou un volume monté ne peut être ni supprimé ni déplacé :</translation>
+        <translation>Un disque ou un volume monté ne peut être ni supprimé ni déplacé&#xa0;:</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -1090,13 +1090,13 @@ sur le disque</translation>
     <message numerus="yes">
         <source>Ya existe(n) %Ln elemento(s) con el mismo nombre en el destino:</source>
         <translation>
-            <numerusform>La destination contient déjà %Ln élément du même nom :</numerusform>
-            <numerusform>La destination contient déjà %Ln éléments du même nom :</numerusform>
+            <numerusform>La destination contient déjà %Ln élément du même nom&#xa0;:</numerusform>
+            <numerusform>La destination contient déjà %Ln éléments du même nom&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>«Reemplazar» envía los existentes a la papelera.</source>
-        <translation>« Remplacer » met les éléments existants à la corbeille.</translation>
+        <translation>«&#xa0;Remplacer&#xa0;» met les éléments existants à la corbeille.</translation>
     </message>
     <message>
         <source>Reemplazar</source>
@@ -1124,15 +1124,15 @@ sur le disque</translation>
     </message>
     <message>
         <source>La carpeta destino no existe: %1</source>
-        <translation>Le dossier de destination n’existe pas : %1</translation>
+        <translation>Le dossier de destination n’existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>No existe: %1</source>
-        <translation>N’existe pas : %1</translation>
+        <translation>N’existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se puede copiar ni mover la carpeta «%1» dentro de sí misma</source>
-        <translation>Impossible de copier ou de déplacer le dossier « %1 » dans lui-même</translation>
+        <translation>Impossible de copier ou de déplacer le dossier «&#xa0;%1&#xa0;» dans lui-même</translation>
     </message>
     <message>
         <source>%1 de %2</source>
@@ -1145,12 +1145,12 @@ sur le disque</translation>
     <message>
         <source>«%1» ya existe.
 ¿Reemplazarlo? El archivo actual se enviará a la papelera.</source>
-        <translation>« %1 » existe déjà.
-Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.
+Le remplacer&#xa0;? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
-        <translation>Impossible de mettre « %1 » à la corbeille ; il n’a pas été remplacé.</translation>
+        <translation>Impossible de mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;; il n’a pas été remplacé.</translation>
     </message>
     <message>
         <source>Eliminar</source>
@@ -1159,13 +1159,13 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     <message numerus="yes">
         <source>No se pudo enviar a la papelera %Ln elemento(s):</source>
         <translation>
-            <numerusform>Impossible de mettre %Ln élément à la corbeille :</numerusform>
-            <numerusform>Impossible de mettre %Ln éléments à la corbeille :</numerusform>
+            <numerusform>Impossible de mettre %Ln élément à la corbeille&#xa0;:</numerusform>
+            <numerusform>Impossible de mettre %Ln éléments à la corbeille&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>¿Eliminarlos definitivamente? Esta acción no se puede deshacer.</source>
-        <translation>Les supprimer définitivement ? Cette action est irréversible.</translation>
+        <translation>Les supprimer définitivement&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
@@ -1173,18 +1173,18 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation>Supprimer définitivement « %1 » ?</translation>
+        <translation>Supprimer définitivement «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
         <translation>
-            <numerusform>Supprimer définitivement %Ln élément ?</numerusform>
-            <numerusform>Supprimer définitivement %Ln éléments ?</numerusform>
+            <numerusform>Supprimer définitivement %Ln élément&#xa0;?</numerusform>
+            <numerusform>Supprimer définitivement %Ln éléments&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
-        <translation>Sans passer par la corbeille : cette action est irréversible.</translation>
+        <translation>Sans passer par la corbeille&#xa0;: cette action est irréversible.</translation>
     </message>
     <message>
         <source>Abrir</source>
@@ -1193,8 +1193,8 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     <message numerus="yes">
         <source>¿Abrir %Ln elementos a la vez?</source>
         <translation>
-            <numerusform>Ouvrir %Ln élément à la fois ?</numerusform>
-            <numerusform>Ouvrir %Ln éléments à la fois ?</numerusform>
+            <numerusform>Ouvrir %Ln élément à la fois&#xa0;?</numerusform>
+            <numerusform>Ouvrir %Ln éléments à la fois&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1206,7 +1206,7 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>La operación terminó con errores:</source>
-        <translation>L’opération s’est terminée avec des erreurs :</translation>
+        <translation>L’opération s’est terminée avec des erreurs&#xa0;:</translation>
     </message>
     <message>
         <source>Trabajando…</source>
@@ -1222,55 +1222,55 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>Nombre de carpeta no válido: %1</source>
-        <translation>Nom de dossier non valide : %1</translation>
+        <translation>Nom de dossier non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1: %2</source>
-        <translation>Impossible de créer le dossier %1 : %2</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No se eliminó la carpeta %1: ya no está vacía</source>
-        <translation>Le dossier %1 n’a pas été supprimé : il n’est plus vide</translation>
+        <translation>Le dossier %1 n’a pas été supprimé&#xa0;: il n’est plus vide</translation>
     </message>
     <message>
         <source>Deshacer: crear directorio</source>
-        <translation>Annuler : créer un dossier</translation>
+        <translation>Annuler&#xa0;: créer un dossier</translation>
     </message>
     <message>
         <source>Deshacer: crear archivo</source>
-        <translation>Annuler : créer un fichier</translation>
+        <translation>Annuler&#xa0;: créer un fichier</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Impossible de mettre à la corbeille : %1</translation>
+        <translation>Impossible de mettre à la corbeille&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo recuperar de la papelera: %1</source>
-        <translation>Impossible de récupérer depuis la corbeille : %1</translation>
+        <translation>Impossible de récupérer depuis la corbeille&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deshacer: eliminar</source>
-        <translation>Annuler : supprimer</translation>
+        <translation>Annuler&#xa0;: supprimer</translation>
     </message>
     <message>
         <source>Deshacer: renombrar</source>
-        <translation>Annuler : renommer</translation>
+        <translation>Annuler&#xa0;: renommer</translation>
     </message>
     <message>
         <source>Rehacer: mover</source>
-        <translation>Rétablir : déplacer</translation>
+        <translation>Rétablir&#xa0;: déplacer</translation>
     </message>
     <message>
         <source>Rehacer: copiar</source>
-        <translation>Rétablir : copier</translation>
+        <translation>Rétablir&#xa0;: copier</translation>
     </message>
     <message>
         <source>Deshacer: mover</source>
-        <translation>Annuler : déplacer</translation>
+        <translation>Annuler&#xa0;: déplacer</translation>
     </message>
     <message>
         <source>Deshacer: copiar</source>
-        <translation>Annuler : copier</translation>
+        <translation>Annuler&#xa0;: copier</translation>
     </message>
     <message>
         <source>ya existe un elemento con ese nombre</source>
@@ -1278,7 +1278,7 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>No se pudo renombrar «%1» a «%2»: %3.</source>
-        <translation>Impossible de renommer « %1 » en « %2 » : %3.</translation>
+        <translation>Impossible de renommer «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -1353,11 +1353,11 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>Deshacer: </source>
-        <translation>Annuler : </translation>
+        <translation>Annuler&#xa0;: </translation>
     </message>
     <message>
         <source>Rehacer: </source>
-        <translation>Rétablir : </translation>
+        <translation>Rétablir&#xa0;: </translation>
     </message>
     <message>
         <source>Ruta</source>
@@ -1365,7 +1365,7 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>No existe la carpeta «%1».</source>
-        <translation>Le dossier « %1 » n’existe pas.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>(vacío)</source>
@@ -1377,13 +1377,13 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>¿Enviar a la papelera «%1»?</source>
-        <translation>Mettre « %1 » à la corbeille ?</translation>
+        <translation>Mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
         <translation>
-            <numerusform>Mettre %Ln élément à la corbeille ?</numerusform>
-            <numerusform>Mettre %Ln éléments à la corbeille ?</numerusform>
+            <numerusform>Mettre %Ln élément à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre %Ln éléments à la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1405,13 +1405,13 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
         <translation>
-            <numerusform>Supprimer définitivement %Ln élément ?</numerusform>
-            <numerusform>Supprimer définitivement %Ln éléments ?</numerusform>
+            <numerusform>Supprimer définitivement %Ln élément&#xa0;?</numerusform>
+            <numerusform>Supprimer définitivement %Ln éléments&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>No pasa por la papelera: esta acción no se puede deshacer.</source>
-        <translation>Sans passer par la corbeille : cette action est irréversible.</translation>
+        <translation>Sans passer par la corbeille&#xa0;: cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -1470,7 +1470,7 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>Extraer en «%1»</source>
-        <translation>Extraire dans « %1 »</translation>
+        <translation>Extraire dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Extraer cada uno en su carpeta</source>
@@ -1578,11 +1578,11 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>Nombre del archivo resultante:</source>
-        <translation>Nom de l’archive à créer :</translation>
+        <translation>Nom de l’archive à créer&#xa0;:</translation>
     </message>
     <message>
         <source>Ya existe «%1». ¿Reemplazarlo?</source>
-        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Reemplazar</source>
@@ -1598,12 +1598,12 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>Listo: %1</source>
-        <translation>Terminé : %1</translation>
+        <translation>Terminé&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo crear el archivo comprimido:
 %1</source>
-        <translation>Impossible de créer l’archive :
+        <translation>Impossible de créer l’archive&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1616,7 +1616,7 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>crear la carpeta</source>
@@ -1640,11 +1640,11 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>«%1» ya existe.</source>
-        <translation>« %1 » existe déjà.</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.</translation>
     </message>
     <message>
         <source>No se pudo crear «%1»: %2</source>
-        <translation>Impossible de créer « %1 » : %2</translation>
+        <translation>Impossible de créer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Convertir a %1</source>
@@ -1652,7 +1652,7 @@ Le remplacer ? Le fichier actuel sera mis à la corbeille.</translation>
     </message>
     <message>
         <source>Nombre del archivo destino:</source>
-        <translation>Nom du fichier de destination :</translation>
+        <translation>Nom du fichier de destination&#xa0;:</translation>
     </message>
     <message>
         <source>Conversión</source>
@@ -1666,11 +1666,11 @@ Choisissez un autre nom pour ne pas perdre l’original.</translation>
     </message>
     <message>
         <source>La carpeta «%1» no existe.</source>
-        <translation>Le dossier « %1 » n’existe pas.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>«%1» no es un nombre válido.</source>
-        <translation>« %1 » n’est pas un nom valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom valide.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln elemento(s) — %1 sel., %2</source>
@@ -1705,11 +1705,11 @@ Choisissez un autre nom pour ne pas perdre l’original.</translation>
     </message>
     <message>
         <source>Error SFTP: %1</source>
-        <translation>Erreur SFTP : %1</translation>
+        <translation>Erreur SFTP&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error FTP: %1</source>
-        <translation>Erreur FTP : %1</translation>
+        <translation>Erreur FTP&#xa0;: %1</translation>
     </message>
     <message>
         <source>Conectando con %1…</source>
@@ -1721,21 +1721,21 @@ Choisissez un autre nom pour ne pas perdre l’original.</translation>
     </message>
     <message>
         <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
-        <translation>C’est la première connexion à %1 : il est donc impossible de confirmer qu’il s’agit du bon serveur.</translation>
+        <translation>C’est la première connexion à %1&#xa0;: il est donc impossible de confirmer qu’il s’agit du bon serveur.</translation>
     </message>
     <message>
         <source>Huella de la clave %1:
 %2
 
 Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
-        <translation>Empreinte de la clé %1 :
+        <translation>Empreinte de la clé %1&#xa0;:
 %2
 
-Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Faire confiance à ce serveur et mémoriser sa clé ?</translation>
+Comparez-la à celle du serveur (sur le serveur&#xa0;: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Faire confiance à ce serveur et mémoriser sa clé&#xa0;?</translation>
     </message>
     <message>
         <source>Frase de paso de la clave %1:</source>
-        <translation>Phrase de passe de la clé %1 :</translation>
+        <translation>Phrase de passe de la clé %1&#xa0;:</translation>
     </message>
     <message>
         <source>La frase de paso no era correcta.</source>
@@ -1774,7 +1774,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Error al descargar: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>nombre no válido</source>
@@ -1790,11 +1790,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>«%1» es un programa o un lanzador: se abre como texto</source>
-        <translation>« %1 » est un programme ou un lanceur : il s’ouvre comme du texte</translation>
+        <translation>«&#xa0;%1&#xa0;» est un programme ou un lanceur&#xa0;: il s’ouvre comme du texte</translation>
     </message>
     <message>
         <source>«%1» es un programa o un lanzador y no hay un editor de texto para abrirlo</source>
-        <translation>« %1 » est un programme ou un lanceur et aucun éditeur de texte ne peut l’ouvrir</translation>
+        <translation>«&#xa0;%1&#xa0;» est un programme ou un lanceur et aucun éditeur de texte ne peut l’ouvrir</translation>
     </message>
     <message>
         <source>Guardar archivo remoto</source>
@@ -1802,7 +1802,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Descarga completa: %1</source>
-        <translation>Téléchargement terminé : %1</translation>
+        <translation>Téléchargement terminé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ya existen en el servidor</source>
@@ -1813,10 +1813,10 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
 %1
 
 ¿Reemplazarlos?</source>
-        <translation>Ces fichiers sont déjà sur le serveur :
+        <translation>Ces fichiers sont déjà sur le serveur&#xa0;:
 %1
 
-Les remplacer ?</translation>
+Les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Omitirlos</source>
@@ -1837,19 +1837,19 @@ Les remplacer ?</translation>
     <message>
         <source>No se pudieron subir:
 %1</source>
-        <translation>Impossible d’envoyer :
+        <translation>Impossible d’envoyer&#xa0;:
 %1</translation>
     </message>
     <message numerus="yes">
         <source>Subida completa: %Ln archivo(s)</source>
         <translation>
-            <numerusform>Envoi terminé : %Ln fichier</numerusform>
-            <numerusform>Envoi terminé : %Ln fichiers</numerusform>
+            <numerusform>Envoi terminé&#xa0;: %Ln fichier</numerusform>
+            <numerusform>Envoi terminé&#xa0;: %Ln fichiers</numerusform>
         </translation>
     </message>
     <message>
         <source>Nuevo nombre:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>FTP</source>
@@ -1857,15 +1857,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>Error al renombrar: %1</source>
-        <translation>Échec du renommage : %1</translation>
-    </message>
-    <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>Supprimer « %1 » du serveur ?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Échec de la suppression : %1</translation>
+        <translation>Échec du renommage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Subir a %1</source>
@@ -1873,15 +1865,15 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>«%1» no es un nombre de archivo válido.</source>
-        <translation>« %1 » n’est pas un nom de fichier valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de fichier valide.</translation>
     </message>
     <message>
         <source>«%1» es la plantilla misma: elija otro nombre.</source>
-        <translation>« %1 » est le modèle lui-même : choisissez un autre nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» est le modèle lui-même&#xa0;: choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Creando «%1»…</source>
-        <translation>Création de « %1 »…</translation>
+        <translation>Création de «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
         <source>No se pudo crear %1.</source>
@@ -1897,19 +1889,19 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>Ejecutando como root: %1…</source>
-        <translation>Exécution en tant que root : %1…</translation>
+        <translation>Exécution en tant que root&#xa0;: %1…</translation>
     </message>
     <message>
         <source>Listo (root): %1</source>
-        <translation>Terminé (root) : %1</translation>
+        <translation>Terminé (root)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cancelado: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Falló (root): %1</source>
-        <translation>Échec (root) : %1</translation>
+        <translation>Échec (root)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Modo root</source>
@@ -1918,18 +1910,18 @@ Les remplacer ?</translation>
     <message>
         <source>No se pudo %1 como root:
 %2</source>
-        <translation>Impossible de %1 en tant que root :
+        <translation>Impossible de %1 en tant que root&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>El modo root no está disponible desde este panel.
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation>Le mode root n’est pas disponible depuis ce panneau.
-Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérations qui demandent les droits d’administrateur.</translation>
+Utilisez «&#xa0;Ouvrir un terminal en tant qu’administrateur&#xa0;» pour les opérations qui demandent les droits d’administrateur.</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
-        <translation>Impossible d’ouvrir « %1 » : %2.</translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>… y %Ln carpeta(s) más</source>
@@ -1954,16 +1946,12 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
         <translation>Connexion à %1:%2…</translation>
     </message>
     <message>
-        <source>Cancelado</source>
-        <translation>Annulé</translation>
-    </message>
-    <message>
         <source>Conexión cerrada por el servidor</source>
         <translation>Connexion fermée par le serveur</translation>
     </message>
     <message>
         <source>Conexión establecida con %1:%2; se espera la bienvenida del servidor</source>
-        <translation>Connecté à %1:%2 ; en attente du message d’accueil du serveur</translation>
+        <translation>Connecté à %1:%2&#xa0;; en attente du message d’accueil du serveur</translation>
     </message>
     <message>
         <source>El servidor envió una respuesta demasiado larga</source>
@@ -1983,59 +1971,59 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>Bienvenida inesperada: %1</source>
-        <translation>Message d’accueil inattendu : %1</translation>
+        <translation>Message d’accueil inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error de usuario (%1): %2</source>
-        <translation>Erreur d’utilisateur (%1) : %2</translation>
+        <translation>Erreur d’utilisateur (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Acceso denegado (%1): %2</source>
-        <translation>Accès refusé (%1) : %2</translation>
+        <translation>Accès refusé (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>El servidor no acepta el modo binario (TYPE I): %1</source>
-        <translation>Le serveur n’accepte pas le mode binaire (TYPE I) : %1</translation>
+        <translation>Le serveur n’accepte pas le mode binaire (TYPE I)&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se entendió la respuesta a EPSV: se usa PASV</source>
-        <translation>Réponse à EPSV incompréhensible : utilisation de PASV</translation>
+        <translation>Réponse à EPSV incompréhensible&#xa0;: utilisation de PASV</translation>
     </message>
     <message>
         <source>El servidor no admite EPSV: se usa PASV</source>
-        <translation>Le serveur ne prend pas en charge EPSV : utilisation de PASV</translation>
+        <translation>Le serveur ne prend pas en charge EPSV&#xa0;: utilisation de PASV</translation>
     </message>
     <message>
         <source>Error PASV (%1): %2</source>
-        <translation>Erreur PASV (%1) : %2</translation>
+        <translation>Erreur PASV (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Error PASV para subida (%1): %2</source>
-        <translation>Erreur PASV pour l’envoi (%1) : %2</translation>
+        <translation>Erreur PASV pour l’envoi (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Error PASV para descarga (%1): %2</source>
-        <translation>Erreur PASV pour le téléchargement (%1) : %2</translation>
+        <translation>Erreur PASV pour le téléchargement (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Respuesta PASV inválida: %1</source>
-        <translation>Réponse PASV non valide : %1</translation>
+        <translation>Réponse PASV non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error MKD (%1): %2</source>
-        <translation>Erreur MKD (%1) : %2</translation>
+        <translation>Erreur MKD (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Error al eliminar (%1): %2</source>
-        <translation>Erreur lors de la suppression (%1) : %2</translation>
+        <translation>Erreur lors de la suppression (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Error RNFR (%1): %2</source>
-        <translation>Erreur RNFR (%1) : %2</translation>
+        <translation>Erreur RNFR (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Error RNTO (%1): %2</source>
-        <translation>Erreur RNTO (%1) : %2</translation>
+        <translation>Erreur RNTO (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Sesión iniciada como %1</source>
@@ -2043,11 +2031,11 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>El servidor cerró la conexión por inactividad (%1): se vuelve a conectar al usarla</source>
-        <translation>Le serveur a fermé la connexion inactive (%1) : elle sera rétablie à la prochaine utilisation</translation>
+        <translation>Le serveur a fermé la connexion inactive (%1)&#xa0;: elle sera rétablie à la prochaine utilisation</translation>
     </message>
     <message>
         <source>El servidor había cerrado la conexión: se vuelve a conectar</source>
-        <translation>Le serveur avait fermé la connexion : reconnexion</translation>
+        <translation>Le serveur avait fermé la connexion&#xa0;: reconnexion</translation>
     </message>
     <message>
         <source>No hay conexión con el servidor</source>
@@ -2055,15 +2043,15 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>La ruta contiene saltos de línea o caracteres nulos: %1</source>
-        <translation>Le chemin contient des sauts de ligne ou des caractères nuls : %1</translation>
+        <translation>Le chemin contient des sauts de ligne ou des caractères nuls&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se puede escribir: %1</source>
-        <translation>Écriture impossible : %1</translation>
+        <translation>Écriture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se puede leer: %1</source>
-        <translation>Lecture impossible : %1</translation>
+        <translation>Lecture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Conexión de datos con %1:%2</source>
@@ -2071,19 +2059,19 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>Error de transferencia (%1): %2</source>
-        <translation>Erreur de transfert (%1) : %2</translation>
+        <translation>Erreur de transfert (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>No se pudo listar (%1): %2</source>
-        <translation>Impossible de lister le contenu (%1) : %2</translation>
+        <translation>Impossible de lister le contenu (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Error STOR (%1): %2</source>
-        <translation>Erreur STOR (%1) : %2</translation>
+        <translation>Erreur STOR (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Error RETR (%1): %2</source>
-        <translation>Erreur RETR (%1) : %2</translation>
+        <translation>Erreur RETR (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>El listado de %1 es demasiado grande</source>
@@ -2091,7 +2079,7 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>No se pudo poner el archivo subido en su sitio (%1): %2</source>
-        <translation>Impossible de mettre le fichier envoyé à sa place (%1) : %2</translation>
+        <translation>Impossible de mettre le fichier envoyé à sa place (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>El original quedó como %1.</source>
@@ -2103,19 +2091,19 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>La subida de %1 se interrumpió: el original quedó como %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’envoi de %1 a été interrompu : l’original a été conservé sous le nom %2</translation>
     </message>
     <message>
         <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>L’envoi de %1 a été interrompu : son fichier partiel %2 est resté sur le serveur</translation>
     </message>
     <message>
         <source>Se borró el archivo parcial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier partiel %1 a été supprimé</translation>
     </message>
     <message>
         <source>No se pudo borrar el archivo parcial %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier partiel %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2145,7 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>Palabras o «frase entre comillas»</source>
-        <translation>Des mots ou « une phrase entre guillemets »</translation>
+        <translation>Des mots ou «&#xa0;une phrase entre guillemets&#xa0;»</translation>
     </message>
     <message>
         <source>Buscar en todo el manual</source>
@@ -2282,7 +2270,7 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     <name>LocalBackend</name>
     <message>
         <source>Directorio no encontrado: %1</source>
-        <translation>Dossier introuvable : %1</translation>
+        <translation>Dossier introuvable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2314,8 +2302,8 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
         <translation>
-            <numerusform>Mettre %Ln élément à la corbeille ?</numerusform>
-            <numerusform>Mettre %Ln éléments à la corbeille ?</numerusform>
+            <numerusform>Mettre %Ln élément à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre %Ln éléments à la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -2332,11 +2320,11 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>«%1» no es un nombre de carpeta válido.</source>
-        <translation>« %1 » n’est pas un nom de dossier valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de dossier valide.</translation>
     </message>
     <message>
         <source>Principal</source>
@@ -2520,7 +2508,7 @@ Utilisez « Ouvrir un terminal en tant qu’administrateur » pour les opérat
     </message>
     <message>
         <source>La carpeta original ya no existe; se muestra %1</source>
-        <translation>Le dossier d’origine n’existe plus ; affichage de %1</translation>
+        <translation>Le dossier d’origine n’existe plus&#xa0;; affichage de %1</translation>
     </message>
     <message>
         <source>Operaciones en curso</source>
@@ -2552,7 +2540,7 @@ Si vous les annulez, ce qui a déjà été copié reste à la destination.</tran
         <source>Hay conversiones en curso.
 ¿Salir cuando terminen?</source>
         <translation>Des conversions sont en cours.
-Quitter quand elles seront terminées ?</translation>
+Quitter quand elles seront terminées&#xa0;?</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -2584,7 +2572,7 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>No existe: %1</source>
-        <translation>N’existe pas : %1</translation>
+        <translation>N’existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ejecutar</source>
@@ -2592,7 +2580,7 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>¿Ejecutar «%1»?</source>
-        <translation>Exécuter « %1 » ?</translation>
+        <translation>Exécuter «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Convertir</source>
@@ -2608,7 +2596,7 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>Formato de salida:</source>
-        <translation>Format de sortie :</translation>
+        <translation>Format de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Directorio de salida</source>
@@ -2619,9 +2607,9 @@ Quitter quand elles seront terminées ?</translation>
 «Reemplazar» los envía a la papelera.</source>
         <translation>
             <numerusform>%Ln fichier de destination existe déjà dans le dossier de sortie.
-« Remplacer » le met à la corbeille.</numerusform>
+«&#xa0;Remplacer&#xa0;» le met à la corbeille.</numerusform>
             <numerusform>%Ln fichiers de destination existent déjà dans le dossier de sortie.
-« Remplacer » les met à la corbeille.</numerusform>
+«&#xa0;Remplacer&#xa0;» les met à la corbeille.</numerusform>
         </translation>
     </message>
     <message>
@@ -2634,7 +2622,7 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Impossible de mettre à la corbeille : %1</translation>
+        <translation>Impossible de mettre à la corbeille&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
@@ -2652,11 +2640,11 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>No se pudo convertir: %1</source>
-        <translation>Impossible de convertir : %1</translation>
+        <translation>Impossible de convertir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Convertidos: %1</source>
-        <translation>Convertis : %1</translation>
+        <translation>Convertis&#xa0;: %1</translation>
     </message>
     <message>
         <source>Conexión remota FTP/SFTP</source>
@@ -2664,7 +2652,7 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>Remoto: %1@%2</source>
-        <translation>Distant : %1@%2</translation>
+        <translation>Distant&#xa0;: %1@%2</translation>
     </message>
     <message>
         <source>Gestor de archivos predeterminado</source>
@@ -2672,11 +2660,11 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>¿Quiere que Tessarine sea su gestor de archivos predeterminado?</source>
-        <translation>Voulez-vous faire de Tessarine votre gestionnaire de fichiers par défaut ?</translation>
+        <translation>Voulez-vous faire de Tessarine votre gestionnaire de fichiers par défaut&#xa0;?</translation>
     </message>
     <message>
         <source>Las carpetas y las direcciones FTP, SFTP y SSH se abrirán con Tessarine. Puede cambiarlo cuando quiera en Preferencias, en la pestaña «Predeterminados».</source>
-        <translation>Les dossiers et les adresses FTP, SFTP et SSH s’ouvriront avec Tessarine. Vous pouvez changer cela à tout moment dans les Préférences, onglet « Programmes par défaut ».</translation>
+        <translation>Les dossiers et les adresses FTP, SFTP et SSH s’ouvriront avec Tessarine. Vous pouvez changer cela à tout moment dans les Préférences, onglet «&#xa0;Programmes par défaut&#xa0;».</translation>
     </message>
     <message>
         <source>No volver a preguntar</source>
@@ -2692,15 +2680,15 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation>Windows ne permet pas à un programme de changer de lui-même ce qui ouvre les adresses %1 : vous seul pouvez le choisir, dans les Paramètres de Windows.</translation>
+        <translation>Windows ne permet pas à un programme de changer de lui-même ce qui ouvre les adresses %1&#xa0;: vous seul pouvez le choisir, dans les Paramètres de Windows.</translation>
     </message>
     <message>
         <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
-        <translation>La page correspondante s’ouvrira à la fermeture de ce message : choisissez Tessarine pour chacune.</translation>
+        <translation>La page correspondante s’ouvrira à la fermeture de ce message&#xa0;: choisissez Tessarine pour chacune.</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
-        <translation>Impossible d’ouvrir « %1 » : %2.</translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Abrir en ventana aparte</source>
@@ -2708,7 +2696,7 @@ Quitter quand elles seront terminées ?</translation>
     </message>
     <message>
         <source>¿Conectar con %1 por SSH?</source>
-        <translation>Se connecter à %1 en SSH ?</translation>
+        <translation>Se connecter à %1 en SSH&#xa0;?</translation>
     </message>
     <message>
         <source>Conectar</source>
@@ -2759,7 +2747,7 @@ Quitter quand elles seront terminées ?</translation>
 ¿Continuar?</source>
         <translation>Tous les mots de passe FTP et SSH enregistrés seront effacés (les connexions et les serveurs sont conservés) et vous pourrez créer un nouveau mot de passe principal.
 
-Continuer ?</translation>
+Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Borrar y empezar de nuevo</source>
@@ -2787,11 +2775,11 @@ Si vous l’oubliez, les mots de passe enregistrés ne peuvent pas être récup�
     </message>
     <message>
         <source>Contraseña maestra:</source>
-        <translation>Mot de passe principal :</translation>
+        <translation>Mot de passe principal&#xa0;:</translation>
     </message>
     <message>
         <source>Repetir:</source>
-        <translation>Confirmer :</translation>
+        <translation>Confirmer&#xa0;:</translation>
     </message>
     <message>
         <source>Crear</source>
@@ -2877,7 +2865,7 @@ Si vous l’oubliez, les mots de passe enregistrés ne peuvent pas être récup�
     <name>PermissionsDialog</name>
     <message>
         <source>Permisos: %1</source>
-        <translation>Permissions : %1</translation>
+        <translation>Permissions&#xa0;: %1</translation>
     </message>
     <message>
         <source>Permisos</source>
@@ -2909,7 +2897,7 @@ Si vous l’oubliez, les mots de passe enregistrés ne peuvent pas être récup�
     </message>
     <message>
         <source>Octal:</source>
-        <translation>Octal :</translation>
+        <translation>Octal&#xa0;:</translation>
     </message>
     <message>
         <source>Aplicar también a todo su contenido</source>
@@ -2950,7 +2938,7 @@ Les fichiers ne restent exécutables que s’ils l’étaient déjà. Les liens 
     </message>
     <message>
         <source>Lo que se envió a la papelera: restaurarlo o eliminarlo definitivamente</source>
-        <translation>Ce qui a été mis à la corbeille : le restaurer ou le supprimer définitivement</translation>
+        <translation>Ce qui a été mis à la corbeille&#xa0;: le restaurer ou le supprimer définitivement</translation>
     </message>
     <message>
         <source>Escritorio</source>
@@ -2982,7 +2970,7 @@ Les fichiers ne restent exécutables que s’ils l’étaient déjà. Les liens 
     </message>
     <message>
         <source>Nombre del lugar:</source>
-        <translation>Nom de l’emplacement :</translation>
+        <translation>Nom de l’emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Servidores SSH</source>
@@ -3014,7 +3002,7 @@ Les fichiers ne restent exécutables que s’ils l’étaient déjà. Les liens 
     </message>
     <message>
         <source>Agregar «%1» a Accesos</source>
-        <translation>Ajouter « %1 » aux emplacements</translation>
+        <translation>Ajouter «&#xa0;%1&#xa0;» aux emplacements</translation>
     </message>
     <message>
         <source>Abrir</source>
@@ -3043,7 +3031,7 @@ Les fichiers ne restent exécutables que s’ils l’étaient déjà. Les liens 
     <message>
         <source>No se pudo desmontar «%1»:
 %2</source>
-        <translation>Impossible de démonter « %1 » :
+        <translation>Impossible de démonter «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -3053,13 +3041,13 @@ Les fichiers ne restent exécutables que s’ils l’étaient déjà. Les liens 
     <message>
         <source>No se pudo expulsar «%1»:
 %2</source>
-        <translation>Impossible d’éjecter « %1 » :
+        <translation>Impossible d’éjecter «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>No se pudo montar «%1»:
 %2</source>
-        <translation>Impossible de monter « %1 » :
+        <translation>Impossible de monter «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -3193,7 +3181,7 @@ Le double-clic permet de sélectionner sans ouvrir.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Ahora: %1</source>
-        <translation>Actuellement : %1</translation>
+        <translation>Actuellement&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo completar el cambio.</source>
@@ -3205,11 +3193,11 @@ Le double-clic permet de sélectionner sans ouvrir.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Windows no deja que un programa cambie por su cuenta quién abre las direcciones %1: eso sólo lo puede elegir usted, en la Configuración de Windows.</source>
-        <translation>Windows ne permet pas à un programme de changer de lui-même ce qui ouvre les adresses %1 : vous seul pouvez le choisir, dans les Paramètres de Windows.</translation>
+        <translation>Windows ne permet pas à un programme de changer de lui-même ce qui ouvre les adresses %1&#xa0;: vous seul pouvez le choisir, dans les Paramètres de Windows.</translation>
     </message>
     <message>
         <source>Al cerrar este aviso se abre esa página: elija Tessarine en cada una.</source>
-        <translation>La page correspondante s’ouvrira à la fermeture de ce message : choisissez Tessarine pour chacune.</translation>
+        <translation>La page correspondante s’ouvrira à la fermeture de ce message&#xa0;: choisissez Tessarine pour chacune.</translation>
     </message>
 </context>
 <context>
@@ -3262,7 +3250,7 @@ Le double-clic permet de sélectionner sans ouvrir.&lt;/i&gt;</translation>
         <source>Tipo: %1
 
 Sin vista previa para este formato.</source>
-        <translation>Type : %1
+        <translation>Type&#xa0;: %1
 
 Pas d’aperçu pour ce format.</translation>
     </message>
@@ -3381,7 +3369,7 @@ O instale catdoc:
         <translation>L’ancien format binaire .xls n’a pas d’aperçu intégré.
 Enregistrez le fichier au format .xlsx pour obtenir un aperçu.
 
-Ou installez catdoc :
+Ou installez catdoc&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -3393,7 +3381,7 @@ O instale catdoc:
         <translation>L’ancien format binaire .ppt n’a pas d’aperçu visuel.
 Convertissez-le en .pptx pour obtenir un aperçu complet.
 
-Ou installez catdoc :
+Ou installez catdoc&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -3405,7 +3393,7 @@ O instale catdoc:
         <translation>L’ancien format binaire .doc n’a pas d’aperçu intégré.
 Enregistrez le document au format .docx pour obtenir un aperçu.
 
-Ou installez catdoc :
+Ou installez catdoc&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -3413,10 +3401,10 @@ Ou installez catdoc :
 Tipo:       %2 (%3)
 Tamaño:     %4
 Modificado: %5</source>
-        <translation>Nom :        %1
-Type :       %2 (%3)
-Taille :     %4
-Modifié le : %5</translation>
+        <translation>Nom&#xa0;:        %1
+Type&#xa0;:       %2 (%3)
+Taille&#xa0;:     %4
+Modifié le&#xa0;: %5</translation>
     </message>
     <message>
         <source>El archivo ZIP está vacío o no se pudo leer.</source>
@@ -3429,9 +3417,9 @@ Tipo: %3
 
 (La lista de contenidos de este formato
 no está disponible sin herramientas del sistema.)</source>
-        <translation>Archive : %1
-Taille : %2
-Type : %3
+        <translation>Archive&#xa0;: %1
+Taille&#xa0;: %2
+Type&#xa0;: %3
 
 (La liste du contenu de ce format
 n’est pas disponible sans les outils du système.)</translation>
@@ -3461,7 +3449,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Ruta:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Disco o volumen montado</source>
@@ -3481,7 +3469,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Tipo:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Contando…</source>
@@ -3489,27 +3477,27 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>En disco:</source>
-        <translation>Sur le disque :</translation>
+        <translation>Sur le disque&#xa0;:</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation>Contenu :</translation>
+        <translation>Contenu&#xa0;:</translation>
     </message>
     <message>
         <source>Creado:</source>
-        <translation>Création :</translation>
+        <translation>Création&#xa0;:</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation>Modification :</translation>
+        <translation>Modification&#xa0;:</translation>
     </message>
     <message>
         <source>Último acceso:</source>
-        <translation>Dernier accès :</translation>
+        <translation>Dernier accès&#xa0;:</translation>
     </message>
     <message>
         <source>Disco</source>
@@ -3517,35 +3505,35 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Sistema de archivos:</source>
-        <translation>Système de fichiers :</translation>
+        <translation>Système de fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Capacidad:</source>
-        <translation>Capacité :</translation>
+        <translation>Capacité&#xa0;:</translation>
     </message>
     <message>
         <source>Ocupado:</source>
-        <translation>Utilisé :</translation>
+        <translation>Utilisé&#xa0;:</translation>
     </message>
     <message>
         <source>Libre:</source>
-        <translation>Libre :</translation>
+        <translation>Libre&#xa0;:</translation>
     </message>
     <message>
         <source>Lugar que el sistema de archivos se guarda para sí: no está ocupado por archivos ni disponible para el usuario.</source>
-        <translation>Espace que le système de fichiers garde pour lui : il n’est ni occupé par des fichiers ni disponible pour l’utilisateur.</translation>
+        <translation>Espace que le système de fichiers garde pour lui&#xa0;: il n’est ni occupé par des fichiers ni disponible pour l’utilisateur.</translation>
     </message>
     <message>
         <source>Reservado:</source>
-        <translation>Réservé :</translation>
+        <translation>Réservé&#xa0;:</translation>
     </message>
     <message>
         <source>Lo que ocupan en el disco los archivos que hay acá, sumados uno por uno. Puede diferir de «Ocupado»: el sistema de archivos guarda además sus propios datos, y en btrfs los subvolúmenes y las instantáneas comparten el mismo disco.</source>
-        <translation>Ce qu’occupent sur le disque les fichiers qui se trouvent ici, additionnés un par un. Cela peut différer de « Utilisé » : le système de fichiers conserve aussi ses propres données, et sur btrfs les sous-volumes et les instantanés partagent le même disque.</translation>
+        <translation>Ce qu’occupent sur le disque les fichiers qui se trouvent ici, additionnés un par un. Cela peut différer de «&#xa0;Utilisé&#xa0;»&#xa0;: le système de fichiers conserve aussi ses propres données, et sur btrfs les sous-volumes et les instantanés partagent le même disque.</translation>
     </message>
     <message>
         <source>Contado archivo por archivo:</source>
-        <translation>Compté fichier par fichier :</translation>
+        <translation>Compté fichier par fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Clic en la torta o en la barra para ver qué ocupa el lugar</source>
@@ -3561,7 +3549,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Ocupado y libre son de todo el disco, que este subvolumen comparte con %1. Lo contado es sólo lo de acá.</source>
-        <translation>« Utilisé » et « Libre » concernent tout le disque, que ce sous-volume partage avec %1. Le total compté ne porte que sur ce qui se trouve ici.</translation>
+        <translation>«&#xa0;Utilisé&#xa0;» et «&#xa0;Libre&#xa0;» concernent tout le disque, que ce sous-volume partage avec %1. Le total compté ne porte que sur ce qui se trouve ici.</translation>
     </message>
     <message>
         <source>Contando… %1 hasta ahora</source>
@@ -3573,7 +3561,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>No se pudo leer: falta permiso</source>
-        <translation>Lecture impossible : permission manquante</translation>
+        <translation>Lecture impossible&#xa0;: permission manquante</translation>
     </message>
     <message>
         <source>1 archivo</source>
@@ -3597,11 +3585,11 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Una carpeta no se pudo leer: lo que hay en ella no está sumado.</source>
-        <translation>Un dossier n’a pas pu être lu : son contenu n’est pas compté.</translation>
+        <translation>Un dossier n’a pas pu être lu&#xa0;: son contenu n’est pas compté.</translation>
     </message>
     <message>
         <source>%1 carpetas no se pudieron leer: lo que hay en ellas no está sumado.</source>
-        <translation>%1 dossiers n’ont pas pu être lus : leur contenu n’est pas compté.</translation>
+        <translation>%1 dossiers n’ont pas pu être lus&#xa0;: leur contenu n’est pas compté.</translation>
     </message>
 </context>
 <context>
@@ -3757,18 +3745,18 @@ n’est pas disponible sans les outils du système.)</translation>
     <name>RemoteBackend</name>
     <message>
         <source>Cancelado</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message numerus="yes">
         <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln élément ignoré, car son nom n’est pas valide (il contient « / » ou un caractère nul)</numerusform>
+            <numerusform>%Ln éléments ignorés, car leur nom n’est pas valide (il contient « / » ou un caractère nul)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 en %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -3787,15 +3775,15 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>%1: nombre no válido</source>
-        <translation>%1 : nom non valide</translation>
+        <translation>%1&#xa0;: nom non valide</translation>
     </message>
     <message>
         <source>No hay espacio suficiente en %1: hacen falta %2 y hay %3</source>
-        <translation>Espace insuffisant sur %1 : %2 nécessaires, %3 disponibles</translation>
+        <translation>Espace insuffisant sur %1&#xa0;: %2 nécessaires, %3 disponibles</translation>
     </message>
     <message>
         <source>%1: queda fuera de la carpeta de destino</source>
-        <translation>%1 : se trouve hors du dossier de destination</translation>
+        <translation>%1&#xa0;: se trouve hors du dossier de destination</translation>
     </message>
     <message>
         <source>Cancelado</source>
@@ -3824,7 +3812,7 @@ n’est pas disponible sans les outils du système.)</translation>
     <message>
         <source>No se pudieron copiar:
 %1</source>
-        <translation>Impossible de copier :
+        <translation>Impossible de copier&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -3840,7 +3828,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Nuevo nombre:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -3852,38 +3840,38 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Le está quitando la extensión «%1». El sistema puede dejar de saber con qué programa abrirlo.</source>
-        <translation>Vous retirez l’extension « %1 ». Le système risque de ne plus savoir avec quel programme l’ouvrir.</translation>
+        <translation>Vous retirez l’extension «&#xa0;%1&#xa0;». Le système risque de ne plus savoir avec quel programme l’ouvrir.</translation>
     </message>
     <message>
         <source>Le está agregando la extensión «%1», y el archivo no cambia de contenido por eso.</source>
-        <translation>Vous ajoutez l’extension « %1 » ; le contenu du fichier n’en est pas modifié pour autant.</translation>
+        <translation>Vous ajoutez l’extension «&#xa0;%1&#xa0;»&#xa0;; le contenu du fichier n’en est pas modifié pour autant.</translation>
     </message>
     <message>
         <source>Está cambiando la extensión de «%1» a «%2». El contenido del archivo no cambia, y puede dejar de abrirse con el programa que le corresponde.</source>
-        <translation>Vous changez l’extension « %1 » en « %2 ». Le contenu du fichier ne change pas, et il risque de ne plus s’ouvrir avec le programme qui lui correspond.</translation>
+        <translation>Vous changez l’extension «&#xa0;%1&#xa0;» en «&#xa0;%2&#xa0;». Le contenu du fichier ne change pas, et il risque de ne plus s’ouvrir avec le programme qui lui correspond.</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>La carpeta de búsqueda no existe: %1</source>
-        <translation>Le dossier de recherche n’existe pas : %1</translation>
+        <translation>Le dossier de recherche n’existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el nombre: %1</source>
-        <translation>Expression régulière non valide dans le nom : %1</translation>
+        <translation>Expression régulière non valide dans le nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en el contenido: %1</source>
-        <translation>Expression régulière non valide dans le contenu : %1</translation>
+        <translation>Expression régulière non valide dans le contenu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Expresión regular inválida en los metadatos: %1</source>
-        <translation>Expression régulière non valide dans les métadonnées : %1</translation>
+        <translation>Expression régulière non valide dans les métadonnées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lista de extensiones inválida: %1</source>
-        <translation>Liste d’extensions non valide : %1</translation>
+        <translation>Liste d’extensions non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>El tamaño mínimo es mayor que el máximo.</source>
@@ -3906,31 +3894,31 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Nombre (comodines):</source>
-        <translation>Nom (jokers) :</translation>
+        <translation>Nom (jokers)&#xa0;:</translation>
     </message>
     <message>
         <source>Extensiones:</source>
-        <translation>Extensions :</translation>
+        <translation>Extensions&#xa0;:</translation>
     </message>
     <message>
         <source>Contenido:</source>
-        <translation>Contenu :</translation>
+        <translation>Contenu&#xa0;:</translation>
     </message>
     <message>
         <source>Metadatos:</source>
-        <translation>Métadonnées :</translation>
+        <translation>Métadonnées&#xa0;:</translation>
     </message>
     <message>
         <source>Directorio:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Tamaño:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Modificado:</source>
-        <translation>Modifié :</translation>
+        <translation>Modifié&#xa0;:</translation>
     </message>
     <message>
         <source>*.cpp;*.h  /  foto_?.jpg  /  *.{jpg,png}</source>
@@ -3950,7 +3938,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Busca en lo que el archivo dice de sí mismo: autor y título de documentos y PDF, cámara y fecha de las fotos, artista y álbum de la música. No distingue mayúsculas.</source>
-        <translation>Recherche dans ce que le fichier dit de lui-même : auteur et titre des documents et des PDF, appareil et date des photos, artiste et album de la musique. Ne tient pas compte de la casse.</translation>
+        <translation>Recherche dans ce que le fichier dit de lui-même&#xa0;: auteur et titre des documents et des PDF, appareil et date des photos, artiste et album de la musique. Ne tient pas compte de la casse.</translation>
     </message>
     <message>
         <source>sin límite</source>
@@ -4018,7 +4006,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>El tamaño debe ser un número entero de bytes: %1</source>
-        <translation>La taille doit être un nombre entier d’octets : %1</translation>
+        <translation>La taille doit être un nombre entier d’octets&#xa0;: %1</translation>
     </message>
     <message>
         <source>Buscando...</source>
@@ -4041,8 +4029,8 @@ n’est pas disponible sans les outils du système.)</translation>
     <message numerus="yes">
         <source>Detenido: %Ln resultado(s).</source>
         <translation>
-            <numerusform>Arrêtée : %Ln résultat.</numerusform>
-            <numerusform>Arrêtée : %Ln résultats.</numerusform>
+            <numerusform>Arrêtée&#xa0;: %Ln résultat.</numerusform>
+            <numerusform>Arrêtée&#xa0;: %Ln résultats.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4116,13 +4104,13 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>¿Enviar a la papelera «%1»?</source>
-        <translation>Mettre « %1 » à la corbeille ?</translation>
+        <translation>Mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>¿Enviar a la papelera %Ln elemento(s)?</source>
         <translation>
-            <numerusform>Mettre %Ln élément à la corbeille ?</numerusform>
-            <numerusform>Mettre %Ln éléments à la corbeille ?</numerusform>
+            <numerusform>Mettre %Ln élément à la corbeille&#xa0;?</numerusform>
+            <numerusform>Mettre %Ln éléments à la corbeille&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -4135,7 +4123,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Ya existe «%1» en esa carpeta. Elija otro nombre.</source>
-        <translation>« %1 » existe déjà dans ce dossier. Choisissez un autre nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà dans ce dossier. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -4144,10 +4132,6 @@ n’est pas disponible sans les outils du système.)</translation>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation>Annulé</translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation>n’existe pas</translation>
@@ -4182,7 +4166,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>No se puede escribir: %1</source>
-        <translation>Écriture impossible : %1</translation>
+        <translation>Écriture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo abrir</source>
@@ -4194,7 +4178,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>No se puede leer: %1</source>
-        <translation>Lecture impossible : %1</translation>
+        <translation>Lecture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>No se pudo reemplazar</source>
@@ -4245,8 +4229,8 @@ n’est pas disponible sans les outils du système.)</translation>
     <message numerus="yes">
         <source>Copiado: %Ln elemento(s). Péguelo en un panel local para bajarlo.</source>
         <translation>
-            <numerusform>Copié : %Ln élément. Collez-le dans un panneau local pour le télécharger.</numerusform>
-            <numerusform>Copiés : %Ln éléments. Collez-les dans un panneau local pour les télécharger.</numerusform>
+            <numerusform>Copié&#xa0;: %Ln élément. Collez-le dans un panneau local pour le télécharger.</numerusform>
+            <numerusform>Copiés&#xa0;: %Ln éléments. Collez-les dans un panneau local pour les télécharger.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4258,7 +4242,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no se puede deshacer.</source>
-        <translation>Supprimer %1 du serveur ? Les dossiers sont supprimés avec tout leur contenu. Il n’y a pas de corbeille : cette action est irréversible.</translation>
+        <translation>Supprimer %1 du serveur&#xa0;? Les dossiers sont supprimés avec tout leur contenu. Il n’y a pas de corbeille&#xa0;: cette action est irréversible.</translation>
     </message>
     <message>
         <source>Eliminar</source>
@@ -4274,18 +4258,18 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Nuevo nombre:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>El nombre no puede tener «/».</source>
-        <translation>Le nom ne peut pas contenir « / ».</translation>
+        <translation>Le nom ne peut pas contenir «&#xa0;/&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>SshOpenedFiles</name>
     <message>
         <source>El servidor dio un nombre que no se puede usar: «%1»</source>
-        <translation>Le serveur a donné un nom inutilisable : « %1 »</translation>
+        <translation>Le serveur a donné un nom inutilisable&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>No se pudo preparar una carpeta privada para la copia de %1</source>
@@ -4297,11 +4281,11 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Bajado: %1</source>
-        <translation>Téléchargé : %1</translation>
+        <translation>Téléchargé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Se guardaron cambios en «%1». ¿Subirlos al servidor?</source>
-        <translation>Des modifications de « %1 » ont été enregistrées. Les envoyer au serveur ?</translation>
+        <translation>Des modifications de «&#xa0;%1&#xa0;» ont été enregistrées. Les envoyer au serveur&#xa0;?</translation>
     </message>
     <message>
         <source>Subiendo %1…</source>
@@ -4309,7 +4293,7 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Subido: %1</source>
-        <translation>Envoyé : %1</translation>
+        <translation>Envoyé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4332,21 +4316,21 @@ n’est pas disponible sans les outils du système.)</translation>
     </message>
     <message>
         <source>Servidor SSH desconocido: %1</source>
-        <translation>Serveur SSH inconnu : %1</translation>
+        <translation>Serveur SSH inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Es la primera vez que se conecta a %1, así que no se puede confirmar que sea el servidor correcto.</source>
-        <translation>C’est la première connexion à %1 : il est donc impossible de confirmer qu’il s’agit du bon serveur.</translation>
+        <translation>C’est la première connexion à %1&#xa0;: il est donc impossible de confirmer qu’il s’agit du bon serveur.</translation>
     </message>
     <message>
         <source>Huella de la clave %1:
 %2
 
 Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). ¿Confiar en este servidor y recordar su clave?</source>
-        <translation>Empreinte de la clé %1 :
+        <translation>Empreinte de la clé %1&#xa0;:
 %2
 
-Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Faire confiance à ce serveur et mémoriser sa clé ?</translation>
+Comparez-la à celle du serveur (sur le serveur&#xa0;: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). Faire confiance à ce serveur et mémoriser sa clé&#xa0;?</translation>
     </message>
     <message>
         <source>Frase de paso — %1</source>
@@ -4354,11 +4338,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>La frase de paso no abre la clave %1. Escríbala de nuevo:</source>
-        <translation>La phrase de passe n’ouvre pas la clé %1. Saisissez-la à nouveau :</translation>
+        <translation>La phrase de passe n’ouvre pas la clé %1. Saisissez-la à nouveau&#xa0;:</translation>
     </message>
     <message>
         <source>La clave %1 está protegida. Escriba su frase de paso:</source>
-        <translation>La clé %1 est protégée. Saisissez sa phrase de passe :</translation>
+        <translation>La clé %1 est protégée. Saisissez sa phrase de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Conectar</source>
@@ -4450,11 +4434,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>SFTP: listado de %1 recibido</source>
-        <translation>SFTP : contenu de %1 reçu</translation>
+        <translation>SFTP&#xa0;: contenu de %1 reçu</translation>
     </message>
     <message>
         <source>SFTP: %1</source>
-        <translation>SFTP : %1</translation>
+        <translation>SFTP&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enlace</source>
@@ -4477,11 +4461,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>El nombre no puede tener «/».</source>
-        <translation>Le nom ne peut pas contenir « / ».</translation>
+        <translation>Le nom ne peut pas contenir «&#xa0;/&#xa0;».</translation>
     </message>
     <message>
         <source>Abrir carpeta</source>
@@ -4544,7 +4528,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Túnel «%1»: %2</source>
-        <translation>Tunnel « %1 » : %2</translation>
+        <translation>Tunnel «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Túneles — %1</source>
@@ -4619,7 +4603,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>No se pudo descifrar la contraseña del proxy «%1». Escríbala de nuevo.</source>
-        <translation>Impossible de déchiffrer le mot de passe du proxy de « %1 ». Saisissez-le à nouveau.</translation>
+        <translation>Impossible de déchiffrer le mot de passe du proxy de «&#xa0;%1&#xa0;». Saisissez-le à nouveau.</translation>
     </message>
     <message>
         <source>Nuevo</source>
@@ -4635,39 +4619,39 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Ej.: Mi VPS</source>
-        <translation>Ex. : Mon VPS</translation>
+        <translation>Ex.&#xa0;: Mon VPS</translation>
     </message>
     <message>
         <source>Nombre:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Ej.: servidor.example.com o 192.0.2.10</source>
-        <translation>Ex. : serveur.example.com ou 192.0.2.10</translation>
+        <translation>Ex.&#xa0;: serveur.example.com ou 192.0.2.10</translation>
     </message>
     <message>
         <source>Servidor:</source>
-        <translation>Serveur :</translation>
+        <translation>Serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Puerto:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Ej.: root</source>
-        <translation>Ex. : root</translation>
+        <translation>Ex.&#xa0;: root</translation>
     </message>
     <message>
         <source>Usuario:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>La carpeta que se muestra al entrar; ~ es la carpeta personal en el servidor.</source>
-        <translation>Le dossier affiché après la connexion ; ~ est le dossier personnel sur le serveur.</translation>
+        <translation>Le dossier affiché après la connexion&#xa0;; ~ est le dossier personnel sur le serveur.</translation>
     </message>
     <message>
         <source>Carpeta inicial:</source>
-        <translation>Dossier de départ :</translation>
+        <translation>Dossier de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Entrar primero a otro servidor guardado y llegar a éste a través de él (como ssh -J), por ejemplo cuando éste no se ve desde internet. La clave de éste se verifica igual que en una conexión directa.</source>
@@ -4675,7 +4659,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Pasar por:</source>
-        <translation>Passer par :</translation>
+        <translation>Passer par&#xa0;:</translation>
     </message>
     <message>
         <source>Abrir la terminal al conectar</source>
@@ -4687,7 +4671,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Automática: agente SSH y claves de ~/.ssh</source>
-        <translation>Automatique : agent SSH et clés de ~/.ssh</translation>
+        <translation>Automatique&#xa0;: agent SSH et clés de ~/.ssh</translation>
     </message>
     <message>
         <source>Clave elegida</source>
@@ -4699,11 +4683,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Forma de entrar:</source>
-        <translation>Méthode de connexion :</translation>
+        <translation>Méthode de connexion&#xa0;:</translation>
     </message>
     <message>
         <source>Ej.: ~/.ssh/mi_clave</source>
-        <translation>Ex. : ~/.ssh/ma_cle</translation>
+        <translation>Ex.&#xa0;: ~/.ssh/ma_cle</translation>
     </message>
     <message>
         <source>Elegir el archivo de la clave privada</source>
@@ -4711,15 +4695,15 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Archivo de clave:</source>
-        <translation>Fichier de clé :</translation>
+        <translation>Fichier de clé&#xa0;:</translation>
     </message>
     <message>
         <source>Frase de paso:</source>
-        <translation>Phrase de passe :</translation>
+        <translation>Phrase de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Contraseña:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Guardar la contraseña y la frase de paso, cifradas con la contraseña maestra</source>
@@ -4731,7 +4715,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Túneles que viajan cifrados por la conexión SSH: locales (un puerto de esta computadora llega a un servicio del servidor), remotos (al revés) y dinámicos (un proxy SOCKS que sale a internet desde el servidor).</source>
-        <translation>Tunnels chiffrés qui passent par la connexion SSH : locaux (un port de cet ordinateur mène à un service du serveur), distants (l’inverse) et dynamiques (un proxy SOCKS qui sort vers Internet depuis le serveur).</translation>
+        <translation>Tunnels chiffrés qui passent par la connexion SSH&#xa0;: locaux (un port de cet ordinateur mène à un service du serveur), distants (l’inverse) et dynamiques (un proxy SOCKS qui sort vers Internet depuis le serveur).</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -4791,7 +4775,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Se prueban el agente SSH y las claves id_ed25519, id_ecdsa e id_rsa de ~/.ssh; si alguna está protegida, se pide su frase de paso. La contraseña es opcional, por si el servidor la acepta.</source>
-        <translation>L’agent SSH et les clés id_ed25519, id_ecdsa et id_rsa de ~/.ssh sont essayés ; si l’une d’elles est protégée, sa phrase de passe est demandée. Le mot de passe est facultatif, au cas où le serveur l’accepte.</translation>
+        <translation>L’agent SSH et les clés id_ed25519, id_ecdsa et id_rsa de ~/.ssh sont essayés&#xa0;; si l’une d’elles est protégée, sa phrase de passe est demandée. Le mot de passe est facultatif, au cas où le serveur l’accepte.</translation>
     </message>
     <message>
         <source>La clave privada con la que entrar, de cualquier nombre. Si está protegida y la frase de paso no está guardada, se pide al conectar.</source>
@@ -4807,7 +4791,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>(nada: conexión directa)</source>
-        <translation>(aucun : connexion directe)</translation>
+        <translation>(aucun&#xa0;: connexion directe)</translation>
     </message>
     <message>
         <source>(un servidor que ya no existe)</source>
@@ -4843,7 +4827,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Hay cambios sin guardar en «%1».</source>
-        <translation>« %1 » contient des modifications non enregistrées.</translation>
+        <translation>«&#xa0;%1&#xa0;» contient des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Descartar</source>
@@ -4863,11 +4847,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>No se encuentra el archivo de la clave: %1</source>
-        <translation>Fichier de clé introuvable : %1</translation>
+        <translation>Fichier de clé introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Túnel %1: %2</source>
-        <translation>Tunnel %1 : %2</translation>
+        <translation>Tunnel %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Dos túneles escuchan en el mismo puerto, %1.</source>
@@ -4875,7 +4859,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Servidor «%1» guardado.</source>
-        <translation>Serveur « %1 » enregistré.</translation>
+        <translation>Serveur «&#xa0;%1&#xa0;» enregistré.</translation>
     </message>
     <message>
         <source>%1 (copia)</source>
@@ -4883,7 +4867,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>¿Eliminar el servidor «%1»?</source>
-        <translation>Supprimer le serveur « %1 » ?</translation>
+        <translation>Supprimer le serveur «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>No se pudo descifrar la contraseña guardada. Escríbala de nuevo.</source>
@@ -4906,7 +4890,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Se perdió la conexión: %1</source>
-        <translation>La connexion a été perdue : %1</translation>
+        <translation>La connexion a été perdue&#xa0;: %1</translation>
     </message>
     <message>
         <source>el servidor cerró el canal</source>
@@ -4914,7 +4898,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Se perdió la conexión: el servidor no responde</source>
-        <translation>La connexion a été perdue : le serveur ne répond pas</translation>
+        <translation>La connexion a été perdue&#xa0;: le serveur ne répond pas</translation>
     </message>
     <message>
         <source>Abriendo el canal SFTP…</source>
@@ -4922,11 +4906,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>El servidor no ofrece SFTP: %1</source>
-        <translation>Le serveur ne propose pas SFTP : %1</translation>
+        <translation>Le serveur ne propose pas SFTP&#xa0;: %1</translation>
     </message>
     <message>
         <source>Canal SFTP abierto; carpeta personal: %1</source>
-        <translation>Canal SFTP ouvert ; dossier personnel : %1</translation>
+        <translation>Canal SFTP ouvert&#xa0;; dossier personnel&#xa0;: %1</translation>
     </message>
     <message>
         <source>Negociando la conexión SSH…</source>
@@ -4934,7 +4918,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Falló la negociación SSH: %1</source>
-        <translation>Échec de la négociation SSH : %1</translation>
+        <translation>Échec de la négociation SSH&#xa0;: %1</translation>
     </message>
     <message>
         <source>Negociado con %1 (intercambio %2, cifrado %3)</source>
@@ -4942,7 +4926,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Clave del servidor: %1 %2</source>
-        <translation>Clé du serveur : %1 %2</translation>
+        <translation>Clé du serveur&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>La clave del servidor es la conocida</source>
@@ -4954,7 +4938,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
-        <translation>Accès refusé : le serveur n’a accepté ni clé ni mot de passe</translation>
+        <translation>Accès refusé&#xa0;: le serveur n’a accepté ni clé ni mot de passe</translation>
     </message>
     <message>
         <source>Buscando la dirección de %1…</source>
@@ -4962,7 +4946,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>No se pudo resolver el servidor %1: %2</source>
-        <translation>Impossible de résoudre le serveur %1 : %2</translation>
+        <translation>Impossible de résoudre le serveur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Abriendo la conexión TCP con %1, puerto %2…</source>
@@ -4978,11 +4962,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>No se pudo llegar a %1:%2 por el servidor intermedio: %3</source>
-        <translation>Impossible d’atteindre %1:%2 par le serveur de rebond : %3</translation>
+        <translation>Impossible d’atteindre %1:%2 par le serveur de rebond&#xa0;: %3</translation>
     </message>
     <message>
         <source>No se pudo conectar con %1:%2: %3</source>
-        <translation>Impossible de se connecter à %1:%2 : %3</translation>
+        <translation>Impossible de se connecter à %1:%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>El servidor no presentó una clave válida</source>
@@ -4990,7 +4974,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>¡La clave del servidor %1 cambió! Puede ser un intento de suplantación (ataque de intermediario). No se conectó. Si el cambio es legítimo, borre la línea de ese servidor en %2.</source>
-        <translation>La clé du serveur %1 a changé ! Il peut s’agir d’une tentative d’usurpation (attaque de l’homme du milieu). La connexion n’a pas été établie. Si le changement est légitime, supprimez la ligne de ce serveur dans %2.</translation>
+        <translation>La clé du serveur %1 a changé&#xa0;! Il peut s’agir d’une tentative d’usurpation (attaque de l’homme du milieu). La connexion n’a pas été établie. Si le changement est légitime, supprimez la ligne de ce serveur dans %2.</translation>
     </message>
     <message>
         <source>El servidor no pidió autenticación</source>
@@ -4998,7 +4982,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>El servidor acepta: %1</source>
-        <translation>Le serveur accepte : %1</translation>
+        <translation>Le serveur accepte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Probando las claves del agente SSH…</source>
@@ -5058,11 +5042,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Servidor desconocido: se pide al usuario que confirme su clave</source>
-        <translation>Serveur inconnu : l’utilisateur doit confirmer sa clé</translation>
+        <translation>Serveur inconnu&#xa0;: l’utilisateur doit confirmer sa clé</translation>
     </message>
     <message>
         <source>La clave %1 está protegida: se pide la frase de paso</source>
-        <translation>La clé %1 est protégée : demande de la phrase de passe</translation>
+        <translation>La clé %1 est protégée&#xa0;: demande de la phrase de passe</translation>
     </message>
     <message>
         <source>El usuario aceptó la clave del servidor</source>
@@ -5070,7 +5054,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Conexión cancelada: no se aceptó la clave del servidor</source>
-        <translation>Connexion annulée : la clé du serveur n’a pas été acceptée</translation>
+        <translation>Connexion annulée&#xa0;: la clé du serveur n’a pas été acceptée</translation>
     </message>
     <message>
         <source>Se ingresó la frase de paso</source>
@@ -5078,7 +5062,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Conexión cancelada: falta la frase de paso de la clave</source>
-        <translation>Connexion annulée : la phrase de passe de la clé manque</translation>
+        <translation>Connexion annulée&#xa0;: la phrase de passe de la clé manque</translation>
     </message>
     <message>
         <source>Un servidor no puede ser su propio intermedio</source>
@@ -5086,7 +5070,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>No se pudo entrar al servidor intermedio %1: %2</source>
-        <translation>Impossible de se connecter au serveur de rebond %1 : %2</translation>
+        <translation>Impossible de se connecter au serveur de rebond %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>(sin dirección)</source>
@@ -5102,19 +5086,19 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>El servidor intermedio no abrió el camino: %1</source>
-        <translation>Le serveur de rebond n’a pas ouvert le chemin : %1</translation>
+        <translation>Le serveur de rebond n’a pas ouvert le chemin&#xa0;: %1</translation>
     </message>
     <message>
         <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’accepte pas la clé RSA %1 signée avec SHA-1 (ssh-rsa), la seule signature RSA que produit ce programme : utilisez une clé Ed25519 ou ECDSA, ou autorisez ssh-rsa sur ce serveur</translation>
     </message>
     <message>
         <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé : le serveur n’accepte pas les clés RSA signées avec SHA-1 (ssh-rsa), la seule signature RSA que produit ce programme. Utilisez une clé Ed25519 ou ECDSA, ou autorisez ssh-rsa sur ce serveur.</translation>
     </message>
     <message>
         <source>«%1» del agente SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » de l’agent SSH</translation>
     </message>
 </context>
 <context>
@@ -5156,7 +5140,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     <message>
         <source>Ya existen en el destino:
 %1</source>
-        <translation>Ces éléments existent déjà à la destination :
+        <translation>Ces éléments existent déjà à la destination&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -5173,12 +5157,12 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Listo: %1</source>
-        <translation>Terminé : %1</translation>
+        <translation>Terminé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Hubo errores:
 %1</source>
-        <translation>Des erreurs se sont produites :
+        <translation>Des erreurs se sont produites&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -5190,7 +5174,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     <name>SshTunnel</name>
     <message>
         <source>El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de clientes, cualquiera que llegue a ese puerto sale por el servidor</source>
-        <translation>Le tunnel SOCKS sur %1:%2 est un proxy ouvert : sans utilisateur ni liste de clients, quiconque atteint ce port sort par le serveur</translation>
+        <translation>Le tunnel SOCKS sur %1:%2 est un proxy ouvert&#xa0;: sans utilisateur ni liste de clients, quiconque atteint ce port sort par le serveur</translation>
     </message>
     <message>
         <source>dirección inválida</source>
@@ -5198,23 +5182,23 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>No se pudo escuchar en %1:%2: %3</source>
-        <translation>Impossible d’écouter sur %1:%2 : %3</translation>
+        <translation>Impossible d’écouter sur %1:%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
-        <translation>Le serveur a refusé d’écouter sur %1:%2 : %3</translation>
+        <translation>Le serveur a refusé d’écouter sur %1:%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des adresses autorisées est incompréhensible : %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proxy a un utilisateur mais pas de mot de passe : saisissez-le à nouveau dans Serveurs SSH</translation>
     </message>
     <message>
         <source>El túnel de %1:%2 no se abre: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tunnel sur %1:%2 ne s’ouvre pas : %3</translation>
     </message>
 </context>
 <context>
@@ -5225,31 +5209,31 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Local: un puerto de esta computadora llega a un servicio del servidor</source>
-        <translation>Local : un port de cet ordinateur mène à un service du serveur</translation>
+        <translation>Local&#xa0;: un port de cet ordinateur mène à un service du serveur</translation>
     </message>
     <message>
         <source>Remoto: un puerto del servidor llega a un servicio de esta computadora</source>
-        <translation>Distant : un port du serveur mène à un service de cet ordinateur</translation>
+        <translation>Distant&#xa0;: un port du serveur mène à un service de cet ordinateur</translation>
     </message>
     <message>
         <source>Dinámico: un proxy SOCKS que sale a internet desde el servidor</source>
-        <translation>Dynamique : un proxy SOCKS qui sort vers Internet depuis le serveur</translation>
+        <translation>Dynamique&#xa0;: un proxy SOCKS qui sort vers Internet depuis le serveur</translation>
     </message>
     <message>
         <source>Tipo:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Ej.: MariaDB del servidor</source>
-        <translation>Ex. : MariaDB du serveur</translation>
+        <translation>Ex.&#xa0;: MariaDB du serveur</translation>
     </message>
     <message>
         <source>Descripción:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>127.0.0.1: sólo esta misma computadora (lo más seguro). 0.0.0.0: cualquiera que llegue a ella por la red.</source>
-        <translation>127.0.0.1 : uniquement cet ordinateur (le plus sûr). 0.0.0.0 : quiconque l’atteint par le réseau.</translation>
+        <translation>127.0.0.1&#xa0;: uniquement cet ordinateur (le plus sûr). 0.0.0.0&#xa0;: quiconque l’atteint par le réseau.</translation>
     </message>
     <message>
         <source>el que esté libre</source>
@@ -5269,11 +5253,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Conexiones a la vez, como mucho:</source>
-        <translation>Connexions simultanées, au maximum :</translation>
+        <translation>Connexions simultanées, au maximum&#xa0;:</translation>
     </message>
     <message>
         <source>Ej.: 192.168.1.0/24, 10.0.0.7 — vacío: cualquiera</source>
-        <translation>Ex. : 192.168.1.0/24, 10.0.0.7 — vide : tout le monde</translation>
+        <translation>Ex.&#xa0;: 192.168.1.0/24, 10.0.0.7 — vide&#xa0;: tout le monde</translation>
     </message>
     <message>
         <source>Cuando el túnel escucha en la red, sólo estas direcciones o redes pueden usarlo. Esta misma computadora siempre puede.</source>
@@ -5281,15 +5265,15 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Permitir sólo desde:</source>
-        <translation>Autoriser uniquement depuis :</translation>
+        <translation>Autoriser uniquement depuis&#xa0;:</translation>
     </message>
     <message>
         <source>Vacío: sin usuario ni contraseña</source>
-        <translation>Vide : sans utilisateur ni mot de passe</translation>
+        <translation>Vide&#xa0;: sans utilisateur ni mot de passe</translation>
     </message>
     <message>
         <source>Usuario del proxy:</source>
-        <translation>Utilisateur du proxy :</translation>
+        <translation>Utilisateur du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Generar</source>
@@ -5305,7 +5289,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Contraseña del proxy:</source>
-        <translation>Mot de passe du proxy :</translation>
+        <translation>Mot de passe du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -5321,55 +5305,55 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Por ejemplo, para la base de datos que el servidor sólo escucha en sí mismo: escuchar en 127.0.0.1 puerto 3306, destino 127.0.0.1 puerto 3306. Después, los programas de esta computadora usan localhost:3306.</source>
-        <translation>Par exemple, pour la base de données que le serveur n’écoute que sur lui-même : écouter sur 127.0.0.1 port 3306, destination 127.0.0.1 port 3306. Les programmes de cet ordinateur utilisent ensuite localhost:3306.</translation>
+        <translation>Par exemple, pour la base de données que le serveur n’écoute que sur lui-même&#xa0;: écouter sur 127.0.0.1 port 3306, destination 127.0.0.1 port 3306. Les programmes de cet ordinateur utilisent ensuite localhost:3306.</translation>
     </message>
     <message>
         <source>Escuchar en esta computadora:</source>
-        <translation>Écouter sur cet ordinateur :</translation>
+        <translation>Écouter sur cet ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>Destino, visto desde el servidor:</source>
-        <translation>Destination, vue depuis le serveur :</translation>
+        <translation>Destination, vue depuis le serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Por ejemplo, para mostrarle al servidor un programa que corre acá: el servidor escucha en 127.0.0.1 puerto 8080 y cada conexión llega a localhost:3000 de esta computadora.</source>
-        <translation>Par exemple, pour montrer au serveur un programme qui tourne ici : le serveur écoute sur 127.0.0.1 port 8080 et chaque connexion arrive sur localhost:3000 de cet ordinateur.</translation>
+        <translation>Par exemple, pour montrer au serveur un programme qui tourne ici&#xa0;: le serveur écoute sur 127.0.0.1 port 8080 et chaque connexion arrive sur localhost:3000 de cet ordinateur.</translation>
     </message>
     <message>
         <source>Escuchar en el servidor:</source>
-        <translation>Écouter sur le serveur :</translation>
+        <translation>Écouter sur le serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Destino, visto desde esta computadora:</source>
-        <translation>Destination, vue depuis cet ordinateur :</translation>
+        <translation>Destination, vue depuis cet ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>Configure el navegador u otro programa con el proxy SOCKS 5 de esta computadora (127.0.0.1 y el puerto de acá): sus conexiones salen a internet desde el servidor, cifradas hasta él.</source>
-        <translation>Configurez le navigateur ou un autre programme avec le proxy SOCKS 5 de cet ordinateur (127.0.0.1 et le port indiqué ici) : ses connexions sortent vers Internet depuis le serveur, chiffrées jusqu’à celui-ci.</translation>
+        <translation>Configurez le navigateur ou un autre programme avec le proxy SOCKS 5 de cet ordinateur (127.0.0.1 et le port indiqué ici)&#xa0;: ses connexions sortent vers Internet depuis le serveur, chiffrées jusqu’à celui-ci.</translation>
     </message>
     <message>
         <source>Proxy en esta computadora:</source>
-        <translation>Proxy sur cet ordinateur :</translation>
+        <translation>Proxy sur cet ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>Atención: si el servidor lo permite (GatewayPorts), el puerto queda abierto a su red o a internet, y cualquiera llega por él a %1:%2 de esta computadora.</source>
-        <translation>Attention : si le serveur l’autorise (GatewayPorts), le port est ouvert sur son réseau ou sur Internet, et n’importe qui peut atteindre par lui %1:%2 de cet ordinateur.</translation>
+        <translation>Attention&#xa0;: si le serveur l’autorise (GatewayPorts), le port est ouvert sur son réseau ou sur Internet, et n’importe qui peut atteindre par lui %1:%2 de cet ordinateur.</translation>
     </message>
     <message>
         <source>El proxy escucha en la red: la contraseña del proxy viaja sin cifrar dentro de su red local.</source>
-        <translation>Le proxy écoute sur le réseau : son mot de passe circule sans chiffrement sur votre réseau local.</translation>
+        <translation>Le proxy écoute sur le réseau&#xa0;: son mot de passe circule sans chiffrement sur votre réseau local.</translation>
     </message>
     <message>
         <source>Atención: el proxy escucha en la red sin contraseña; sólo lo limita la lista de direcciones.</source>
-        <translation>Attention : le proxy écoute sur le réseau sans mot de passe ; seule la liste d’adresses le limite.</translation>
+        <translation>Attention&#xa0;: le proxy écoute sur le réseau sans mot de passe&#xa0;; seule la liste d’adresses le limite.</translation>
     </message>
     <message>
         <source>Peligro: un proxy abierto a la red y sin contraseña deja que cualquiera navegue como si fuera el servidor. Póngale usuario y contraseña, limite quién puede, o escuche en 127.0.0.1.</source>
-        <translation>Danger : un proxy ouvert sur le réseau et sans mot de passe permet à n’importe qui de naviguer comme s’il était le serveur. Donnez-lui un utilisateur et un mot de passe, limitez qui peut l’utiliser, ou écoutez sur 127.0.0.1.</translation>
+        <translation>Danger&#xa0;: un proxy ouvert sur le réseau et sans mot de passe permet à n’importe qui de naviguer comme s’il était le serveur. Donnez-lui un utilisateur et un mot de passe, limitez qui peut l’utiliser, ou écoutez sur 127.0.0.1.</translation>
     </message>
     <message>
         <source>Atención: escucha en la red y cualquiera que llegue a esta computadora puede usar el túnel para entrar a %1:%2 del servidor. Limite quién puede, o escuche en 127.0.0.1.</source>
-        <translation>Attention : il écoute sur le réseau et quiconque atteint cet ordinateur peut utiliser le tunnel pour accéder à %1:%2 sur le serveur. Limitez qui peut l’utiliser, ou écoutez sur 127.0.0.1.</translation>
+        <translation>Attention&#xa0;: il écoute sur le réseau et quiconque atteint cet ordinateur peut utiliser le tunnel pour accéder à %1:%2 sur le serveur. Limitez qui peut l’utiliser, ou écoutez sur 127.0.0.1.</translation>
     </message>
     <message>
         <source>Falta el destino.</source>
@@ -5385,7 +5369,7 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation>La liste des adresses autorisées est incompréhensible : %1</translation>
+        <translation>La liste des adresses autorisées est incompréhensible&#xa0;: %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña.</source>
@@ -5427,23 +5411,23 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     <name>Trash</name>
     <message>
         <source>No se sabe de dónde vino «%1»: no tiene su registro en la papelera.</source>
-        <translation>L’origine de « %1 » est inconnue : il n’a pas d’enregistrement dans la corbeille.</translation>
+        <translation>L’origine de «&#xa0;%1&#xa0;» est inconnue&#xa0;: il n’a pas d’enregistrement dans la corbeille.</translation>
     </message>
     <message>
         <source>No se restauró «%1»: en su lugar original ya hay algo con ese nombre (%2).</source>
-        <translation>« %1 » n’a pas été restauré : un élément du même nom se trouve déjà à son emplacement d’origine (%2).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été restauré&#xa0;: un élément du même nom se trouve déjà à son emplacement d’origine (%2).</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta %1 para restaurar «%2».</source>
-        <translation>Impossible de créer le dossier %1 pour restaurer « %2 ».</translation>
+        <translation>Impossible de créer le dossier %1 pour restaurer «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>No se restauró «%1»: ya hay algo con ese nombre (%2).</source>
-        <translation>« %1 » n’a pas été restauré : un élément du même nom existe déjà (%2).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été restauré&#xa0;: un élément du même nom existe déjà (%2).</translation>
     </message>
     <message>
         <source>No se pudo restaurar «%1».</source>
-        <translation>Impossible de restaurer « %1 ».</translation>
+        <translation>Impossible de restaurer «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -5509,13 +5493,13 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>¿Eliminar definitivamente «%1»?</source>
-        <translation>Supprimer définitivement « %1 » ?</translation>
+        <translation>Supprimer définitivement «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>¿Eliminar definitivamente %Ln elemento(s)?</source>
         <translation>
-            <numerusform>Supprimer définitivement %Ln élément ?</numerusform>
-            <numerusform>Supprimer définitivement %Ln éléments ?</numerusform>
+            <numerusform>Supprimer définitivement %Ln élément&#xa0;?</numerusform>
+            <numerusform>Supprimer définitivement %Ln éléments&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -5529,8 +5513,8 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     <message numerus="yes">
         <source>¿Vaciar la papelera? Se eliminarán definitivamente %Ln elemento(s).</source>
         <translation>
-            <numerusform>Vider la corbeille ? %Ln élément sera supprimé définitivement.</numerusform>
-            <numerusform>Vider la corbeille ? %Ln éléments seront supprimés définitivement.</numerusform>
+            <numerusform>Vider la corbeille&#xa0;? %Ln élément sera supprimé définitivement.</numerusform>
+            <numerusform>Vider la corbeille&#xa0;? %Ln éléments seront supprimés définitivement.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5542,15 +5526,15 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>La aplicación donde soltó %1 no lo aceptó: no es un tipo de archivo compatible con ella.</source>
-        <translation>L’application sur laquelle vous avez déposé %1 ne l’a pas accepté : ce type de fichier n’est pas pris en charge par cette application.</translation>
+        <translation>L’application sur laquelle vous avez déposé %1 ne l’a pas accepté&#xa0;: ce type de fichier n’est pas pris en charge par cette application.</translation>
     </message>
     <message>
         <source>«%1» no está en la papelera.</source>
-        <translation>« %1 » n’est pas dans la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas dans la corbeille.</translation>
     </message>
     <message>
         <source>No se pudo enviar «%1» a la papelera; no se reemplazó.</source>
-        <translation>Impossible de mettre « %1 » à la corbeille ; il n’a pas été remplacé.</translation>
+        <translation>Impossible de mettre «&#xa0;%1&#xa0;» à la corbeille&#xa0;; il n’a pas été remplacé.</translation>
     </message>
     <message>
         <source>Renombrar</source>
@@ -5558,11 +5542,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Ya existe «%1» en esta carpeta.</source>
-        <translation>« %1 » existe déjà dans ce dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà dans ce dossier.</translation>
     </message>
     <message>
         <source>«Reemplazar» envía lo que hay ahí a la papelera.</source>
-        <translation>« Remplacer » met ce qui s’y trouve à la corbeille.</translation>
+        <translation>«&#xa0;Remplacer&#xa0;» met ce qui s’y trouve à la corbeille.</translation>
     </message>
     <message>
         <source>Reemplazar</source>
@@ -5582,11 +5566,11 @@ Comparez-la à celle du serveur (sur le serveur : ssh-keygen -lf /etc/ssh/ssh_h
     </message>
     <message>
         <source>Nombre nuevo para «%1»:</source>
-        <translation>Nouveau nom pour « %1 » :</translation>
+        <translation>Nouveau nom pour «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>El nombre «%1» no es válido.</source>
-        <translation>Le nom « %1 » n’est pas valide.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» n’est pas valide.</translation>
     </message>
 </context>
 <context>

@@ -1860,14 +1860,6 @@ Sostituirli?</translation>
         <translation>Errore durante la rinomina: %1</translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>Eliminare «%1» dal server?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Errore durante l’eliminazione: %1</translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation>Carica su %1</translation>
     </message>
@@ -1952,10 +1944,6 @@ Usare «Apri terminale come amministratore» per le operazioni che richiedono pr
     <message>
         <source>Conectando con %1:%2…</source>
         <translation>Connessione a %1:%2…</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Annullato</translation>
     </message>
     <message>
         <source>Conexión cerrada por el servidor</source>
@@ -2103,19 +2091,19 @@ Usare «Apri terminale come amministratore» per le operazioni che richiedono pr
     </message>
     <message>
         <source>La subida de %1 se interrumpió: el original quedó como %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento di %1 si è interrotto: l’originale è stato conservato come %2</translation>
     </message>
     <message>
         <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento di %1 si è interrotto: il suo file parziale %2 è rimasto sul server</translation>
     </message>
     <message>
         <source>Se borró el archivo parcial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file parziale %1 è stato eliminato</translation>
     </message>
     <message>
         <source>No se pudo borrar el archivo parcial %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il file parziale %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3757,18 +3745,18 @@ non è disponibile senza gli strumenti del sistema.)</translation>
     <name>RemoteBackend</name>
     <message>
         <source>Cancelado</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message numerus="yes">
         <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento saltato perché il nome non è valido (contiene «/» o un carattere nullo)</numerusform>
+            <numerusform>%Ln elementi saltati perché il nome non è valido (contiene «/» o un carattere nullo)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 en %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4144,10 +4132,6 @@ non è disponibile senza gli strumenti del sistema.)</translation>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation>Annullato</translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation>non esiste</translation>
@@ -5106,15 +5090,15 @@ Confrontarla con quella del server (sul server: ssh-keygen -lf /etc/ssh/ssh_host
     </message>
     <message>
         <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non accetta la chiave RSA %1 firmata con SHA-1 (ssh-rsa), l’unica firma RSA di questo programma: usare una chiave Ed25519 o ECDSA, oppure consentire ssh-rsa su quel server</translation>
     </message>
     <message>
         <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso negato: il server non accetta chiavi RSA firmate con SHA-1 (ssh-rsa), l’unica firma RSA di questo programma. Usare una chiave Ed25519 o ECDSA, oppure consentire ssh-rsa su quel server.</translation>
     </message>
     <message>
         <source>«%1» del agente SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» dell’agente SSH</translation>
     </message>
 </context>
 <context>
@@ -5206,15 +5190,15 @@ Confrontarla con quella del server (sul server: ssh-keygen -lf /etc/ssh/ssh_host
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’elenco degli indirizzi consentiti non è comprensibile: %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proxy ha un utente ma non una password: digitarla di nuovo in Server SSH</translation>
     </message>
     <message>
         <source>El túnel de %1:%2 no se abre: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tunnel su %1:%2 non si apre: %3</translation>
     </message>
 </context>
 <context>
