@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>No es un archivo comprimido que este programa sepa abrir.</source>
-        <translation>Эта программа не умеет открывать архивы такого типа.</translation>
+        <translation>Эта программа не может открыть этот файл как архив.</translation>
     </message>
     <message>
         <source>No es un archivo TAR válido o está dañado.</source>
@@ -384,7 +384,7 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message>
         <source>7-Zip terminó con el código %1.</source>
-        <translation>7-Zip завершилась с кодом %1.</translation>
+        <translation>Программа 7-Zip завершилась с кодом %1.</translation>
     </message>
     <message>
         <source>No se pudo reemplazar %1.</source>
@@ -693,7 +693,7 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message>
         <source>Gestor de archivos de hasta cuatro paneles, con FTP y SFTP</source>
-        <translation>Файловый менеджер с количеством панелей до четырёх, с поддержкой FTP и SFTP</translation>
+        <translation>Файловый менеджер с поддержкой до четырёх панелей, FTP и SFTP</translation>
     </message>
     <message>
         <source>No se pudo cambiar la aplicación predeterminada del escritorio.</source>
@@ -724,15 +724,15 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message>
         <source>%1 terminó con el código %2</source>
-        <translation>%1 завершилась с кодом %2</translation>
+        <translation>%1: завершено с кодом %2</translation>
     </message>
     <message>
         <source>no se encontró %1 (paquete xdg-utils)</source>
-        <translation>%1 не найдена (пакет xdg-utils)</translation>
+        <translation>Не найдено: %1 (пакет xdg-utils)</translation>
     </message>
     <message>
         <source>%1 se interrumpió</source>
-        <translation>%1 прервана</translation>
+        <translation>%1: выполнение прервано</translation>
     </message>
 </context>
 <context>
@@ -939,7 +939,7 @@ ocupado en disco</source>
     </message>
     <message>
         <source>No se completó la autenticación como root.</source>
-        <translation>Аутентификация root не завершена.</translation>
+        <translation>Аутентификация от имени root не завершена.</translation>
     </message>
     <message>
         <source>No hay ningún comando que ejecutar.</source>
@@ -1049,7 +1049,7 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Se omitió %1: no es un archivo común</source>
-        <translation>Пропущено %1: это не обычный файл</translation>
+        <translation>Пропущено: %1 (это не обычный файл)</translation>
     </message>
     <message>
         <source>No se pudo eliminar %1</source>
@@ -1057,7 +1057,7 @@ ocupado en disco</source>
     </message>
     <message>
         <source>Se conservó %1: cambió después de copiarse</source>
-        <translation>Сохранено %1: файл изменился после копирования</translation>
+        <translation>Исходный файл %1 оставлен: он изменился после копирования</translation>
     </message>
     <message>
         <source>No se pudo restaurar %1 desde la papelera</source>
@@ -1804,11 +1804,11 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>«%1» es un programa o un lanzador: se abre como texto</source>
-        <translation>«%1» — программа или ярлык запуска: открывается как текст</translation>
+        <translation>«%1» — программа или файл запуска: открывается как текст</translation>
     </message>
     <message>
         <source>«%1» es un programa o un lanzador y no hay un editor de texto para abrirlo</source>
-        <translation>«%1» — программа или ярлык запуска, а текстового редактора, чтобы открыть его, нет</translation>
+        <translation>«%1» — программа или файл запуска, а текстового редактора, чтобы открыть его, нет</translation>
     </message>
     <message>
         <source>Guardar archivo remoto</source>
@@ -2107,7 +2107,7 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>No se pudo poner el archivo subido en su sitio (%1): %2</source>
-        <translation>Не удалось поставить загруженный файл на место (%1): %2</translation>
+        <translation>Не удалось переместить загруженный файл на место назначения (%1): %2</translation>
     </message>
     <message>
         <source>El original quedó como %1.</source>
@@ -2342,7 +2342,7 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>Principal</source>
-        <translation>Основная панель</translation>
+        <translation>Основная панель инструментов</translation>
     </message>
     <message>
         <source>Paneles ▾</source>
@@ -2670,7 +2670,7 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Remoto: %1@%2</source>
-        <translation>Удалённый: %1@%2</translation>
+        <translation>Удалённое подключение: %1@%2</translation>
     </message>
     <message>
         <source>Gestor de archivos predeterminado</source>
@@ -2749,7 +2749,7 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>La olvidé…</source>
-        <translation>Я забыл пароль…</translation>
+        <translation>Не помню пароль…</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -2925,7 +2925,7 @@ Si la olvida, las contraseñas guardadas no se pueden recuperar
         <source>Las carpetas internas conservan el permiso de acceso donde tengan lectura.
 Los archivos solo quedan ejecutables si ya lo eran. Los enlaces simbólicos no se siguen.</source>
         <translation>Вложенные папки сохраняют право входа там, где их можно читать.
-Файлы остаются исполняемыми, только если были такими раньше. Символические ссылки не обрабатываются.</translation>
+Файлы остаются исполняемыми, только если были такими раньше. Переход по символическим ссылкам не выполняется.</translation>
     </message>
     <message>
         <source>Aplicar</source>
@@ -4742,7 +4742,7 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>Escucha en</source>
-        <translation>Прослушивает</translation>
+        <translation>Прослушивание</translation>
     </message>
     <message>
         <source>Destino</source>
