@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Escoger una aplicación para empezar un documento nuevo en «%1»</source>
-        <translation>Выберите приложение, чтобы создать новый документ в «%1»</translation>
+        <translation>Выберите приложение, чтобы создать новый документ в папке «%1»</translation>
     </message>
     <message>
         <source>Escoger una aplicación para abrir «%1»</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>No se pudo abrir con «%1».</source>
-        <translation>Не удалось открыть в «%1».</translation>
+        <translation>Не удалось открыть с помощью «%1».</translation>
     </message>
     <message>
         <source>No se pudo dejar «%1» como aplicación predeterminada.</source>
@@ -150,11 +150,11 @@
     <name>BatchRename</name>
     <message>
         <source>%1 no pudo volver a su nombre y quedó con el nombre temporal oculto %2</source>
-        <translation>%1 не удалось вернуть прежнее имя, файл остался под скрытым временным именем %2</translation>
+        <translation>%1: не удалось вернуть прежнее имя, файл остался под скрытым временным именем %2</translation>
     </message>
     <message>
         <source>%1 no pudo volver a su nombre y quedó como %2</source>
-        <translation>%1 не удалось вернуть прежнее имя, файл остался под именем %2</translation>
+        <translation>%1: не удалось вернуть прежнее имя, файл остался под именем %2</translation>
     </message>
     <message>
         <source>No se pudo renombrar %1</source>
@@ -286,7 +286,7 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
         <translation>
             <numerusform>Будет переименован %Ln файл.</numerusform>
             <numerusform>Будут переименованы %Ln файла.</numerusform>
-            <numerusform>Будут переименованы %Ln файлов.</numerusform>
+            <numerusform>Будет переименовано %Ln файлов.</numerusform>
         </translation>
     </message>
     <message>
@@ -724,15 +724,15 @@ Si el archivo no tiene extensión, «.{ext}» se omite.</source>
     </message>
     <message>
         <source>%1 terminó con el código %2</source>
-        <translation>%1: завершено с кодом %2</translation>
+        <translation>процесс %1 завершился с кодом %2</translation>
     </message>
     <message>
         <source>no se encontró %1 (paquete xdg-utils)</source>
-        <translation>Не найдено: %1 (пакет xdg-utils)</translation>
+        <translation>не найдена программа %1 (пакет xdg-utils)</translation>
     </message>
     <message>
         <source>%1 se interrumpió</source>
-        <translation>%1: выполнение прервано</translation>
+        <translation>процесс %1 прерван</translation>
     </message>
 </context>
 <context>
@@ -2590,7 +2590,7 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Ejecutar</source>
-        <translation>Запуск</translation>
+        <translation>Запустить</translation>
     </message>
     <message>
         <source>¿Ejecutar «%1»?</source>
@@ -2624,7 +2624,7 @@ Si los cancela, lo ya copiado queda en el destino.</source>
 «Заменить» переместит его в корзину.</numerusform>
             <numerusform>%Ln файла результата уже существуют в папке для результата.
 «Заменить» переместит их в корзину.</numerusform>
-            <numerusform>%Ln файлов результата уже существуют в папке для результата.
+            <numerusform>%Ln файлов результата уже существует в папке для результата.
 «Заменить» переместит их в корзину.</numerusform>
         </translation>
     </message>
@@ -2645,7 +2645,7 @@ Si los cancela, lo ya copiado queda en el destino.</source>
         <translation>
             <numerusform>%Ln файл пропущен, так как в этой папке он уже есть в формате %1.</numerusform>
             <numerusform>%Ln файла пропущены, так как в этой папке они уже есть в формате %1.</numerusform>
-            <numerusform>%Ln файлов пропущены, так как в этой папке они уже есть в формате %1.</numerusform>
+            <numerusform>%Ln файлов пропущено, так как в этой папке они уже есть в формате %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5508,7 +5508,7 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation>
             <numerusform>Очистить корзину? %Ln элемент будет удалён безвозвратно.</numerusform>
             <numerusform>Очистить корзину? %Ln элемента будут удалены безвозвратно.</numerusform>
-            <numerusform>Очистить корзину? %Ln элементов будут удалены безвозвратно.</numerusform>
+            <numerusform>Очистить корзину? %Ln элементов будет удалено безвозвратно.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
