@@ -81,10 +81,18 @@ bool compressedHoldsTar(const QString& path, Format format);
 constexpr quint64 kXzMemLimit = quint64(1) << 30;
 
 // ---- Extraction writer ----
+// Every item is made relative to a handle of the folder it goes in. Folders
+// are opened one level at a time from the destination without following
+// links, so a folder that another process swaps for a link while the run
+// goes on cannot carry a write elsewhere; the writer keeps a few recently
+// used folders open so that most files cost one open.
 class Writer {
 public:
     Writer(FileOps::OpContext* ctx, Result* result, const Resolver& resolver,
            const QString& destination);
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
     // Full target path of an entry name (resolver applied, top-level path
     // recorded in the result, context's `current` set), or empty when the
@@ -96,7 +104,6 @@ public:
     // not be the archive's own.
     QString lookup(const QString& name);
 
-    bool prepareParent(const QString& path);
     void makeDir(const QString& path, uint mode);
     // Creates the file exclusively, or, when something is at the target,
     // writes beside it and renames into place only when `fill` succeeded, so
@@ -106,6 +113,10 @@ public:
                    const std::function<bool(QFileDevice&)>& fill);
     // A file this run wrote (hard links copy only those).
     bool wrote(const QString& path) const { return m_written.contains(path); }
+    // A descriptor open for reading on a file this run wrote, reached the
+    // same way as a write and only while it is still that file; -1
+    // otherwise. The caller closes it.
+    int openWritten(const QString& path);
     void applyFolderPermissions();
 
     QString relative(const QString& path) const;
@@ -114,17 +125,39 @@ public:
     FileOps::OpContext* context() const { return m_ctx; }
 
 private:
+    struct FileId {
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    struct OpenFolder {
+        int fd = -1;
+        quint64 used = 0;
+    };
+    // Why a folder could not be had.
+    struct FolderFailure {
+        QString folder;     // relative path of the level that failed
+        bool link = false;  // a link (or a swapped folder) stood there
+    };
+
     QString resolve(const QString& name, bool record);
-    bool inside(const QString& canonical) const;
+    // Handle of the folder at relative path `rel` (empty: the destination),
+    // made level by level when `create`; -1 with `failure` filled.
+    int folder(const QString& rel, bool create, FolderFailure* failure);
+    // Handle of the folder that holds `path`, with the item's own name in
+    // `name`; -1 once the failure is reported and counted.
+    int parentOf(const QString& path, QByteArray& name);
+    void remember(const QString& rel, int fd);
 
     FileOps::OpContext* m_ctx;
     Result* m_result;
     Resolver m_resolver;
     QString m_destination;
+    int m_root = -1;
+    QHash<QString, OpenFolder> m_folders; // relative path -> open handle
+    quint64 m_clock = 0;
     QSet<QString> m_seenTopLevel;
-    QSet<QString> m_checkedFolders; // found inside the destination this run
     QList<QPair<QString, uint>> m_pendingDirs;
-    QSet<QString> m_written;
+    QHash<QString, FileId> m_written;
 };
 
 // ---- ZIP reader ----

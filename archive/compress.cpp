@@ -18,13 +18,14 @@ constexpr int kKillWaitMs = 2000;
 constexpr int kErrorLines = 4;
 
 // The script of the elevated command for ZIP. $0 is 7-Zip, $1 the working
-// folder, $2 the output, $3 unused here, then the items. The archive is
+// folder, $2 the output, $3 unused here, then the items (literal names,
+// as in steps()). The archive is
 // built as the hidden partial beside the output and renamed over it only
 // when 7-Zip succeeded; "mv -T" never moves it into a folder of that name.
 const char kZipScript[] =
     "d=$1; out=$2; shift 3; p=\"${out%/*}/.${out##*/}.tzn-parcial\"; "
     "cd -- \"$d\" && rm -f -- \"$p\" && "
-    "\"$0\" a -tzip -mcu=on -bso0 -bsp0 -y -- \"$p\" \"$@\" && mv -fT -- \"$p\" \"$out\"; "
+    "\"$0\" a -tzip -mcu=on -spd -bso0 -bsp0 -y -- \"$p\" \"$@\" && mv -fT -- \"$p\" \"$out\"; "
     "r=$?; rm -f -- \"$p\"; exit $r";
 
 // The same for the TAR formats, with $3 the outer compression; the tar is
@@ -34,8 +35,8 @@ const char kTarScript[] =
     "d=$1; out=$2; t=$3; shift 3; p=\"${out%/*}/.${out##*/}.tzn-parcial\"; td=\"$p.tzn-tar\"; "
     "n=${out##*/}; tmp=\"$td/${n%.*}\"; "
     "cd -- \"$d\" && rm -f -- \"$p\" \"$tmp\" && { rmdir -- \"$td\" 2>/dev/null; mkdir -- \"$td\"; } && "
-    "\"$0\" a -ttar -snl -bso0 -bsp0 -y -- \"$tmp\" \"$@\" && "
-    "\"$0\" a -t\"$t\" -bso0 -bsp0 -y -- \"$p\" \"$tmp\" && mv -fT -- \"$p\" \"$out\"; "
+    "\"$0\" a -ttar -snl -spd -bso0 -bsp0 -y -- \"$tmp\" \"$@\" && "
+    "\"$0\" a -t\"$t\" -spd -bso0 -bsp0 -y -- \"$p\" \"$tmp\" && mv -fT -- \"$p\" \"$out\"; "
     "r=$?; rm -f -- \"$p\" \"$tmp\"; rmdir -- \"$td\" 2>/dev/null; exit $r";
 
 QString codecFor(const QString& format)
@@ -77,8 +78,10 @@ QString sevenZip()
 QList<Step> steps(const QString& sevenZipPath, const QString& format, const QString& partialPath,
                   const QStringList& items)
 {
-    const QStringList quiet{QStringLiteral("-bso0"), QStringLiteral("-bsp0"), QStringLiteral("-y"),
-                            QStringLiteral("--")};
+    // "-spd": names are taken literally, never as wildcards, so that
+    // "informe*.txt" packs that file and not every "informe….txt" beside it.
+    const QStringList quiet{QStringLiteral("-spd"), QStringLiteral("-bso0"), QStringLiteral("-bsp0"),
+                            QStringLiteral("-y"), QStringLiteral("--")};
     if (format == QLatin1String("zip")) {
         return {Step{sevenZipPath, QStringList{QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-mcu=on")}
                                        + quiet + QStringList{partialPath} + items}};

@@ -36,7 +36,8 @@ struct Step {
 };
 
 // The 7-Zip runs that make `partialPath` from `items` (relative to the
-// working folder); empty for a format outside formats() (exact case).
+// working folder, taken as literal names: "*" and "?" match nothing else);
+// empty for a format outside formats() (exact case).
 QList<Step> steps(const QString& sevenZipPath, const QString& format, const QString& partialPath,
                   const QStringList& items);
 

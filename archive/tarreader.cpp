@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <unistd.h>
 
 namespace Archive {
 namespace Detail {
@@ -275,20 +276,20 @@ void copyHardLink(const TarEntry& e, const QString& target, Writer& writer, Resu
         return;
     }
     // Only a file this run wrote may be copied: a link to a later member, a
-    // folder, or something that was in the destination before is skipped.
-    const QFileInfo info(source);
-    if (!writer.wrote(source) || info.isSymLink() || !info.isFile() || source == target) {
+    // folder, or something that was in the destination before is skipped,
+    // and so is a file replaced by something else since it was written.
+    if (!writer.wrote(source) || source == target) {
         ++result.skipped;
         return;
     }
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !canonical.startsWith(writer.destination() + QLatin1Char('/'))) {
+    const int fd = writer.openWritten(source);
+    if (fd < 0) {
         ++result.skipped;
-        result.errors << msgOutside(writer.relative(target));
         return;
     }
-    QFile in(canonical);
-    if (!in.open(QIODevice::ReadOnly)) {
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         result.errors << msgCannotWriteCopy(target);
         return;
     }

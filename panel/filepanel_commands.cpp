@@ -154,8 +154,16 @@ void FilePanel::compressItems(const QStringList& items, const QString& format, c
 {
     if (items.isEmpty())
         return;
-    const QString suggested =
-        (items.size() == 1 ? QFileInfo(items.first()).completeBaseName() : tr("archivo")) + QLatin1Char('.') + format;
+    // The suggestion leaves out "*" and "?": an archive name holding them is
+    // a pattern to shells and to other archivers.
+    QString base = items.size() == 1 ? QFileInfo(items.first()).completeBaseName() : tr("archivo");
+    if (base.contains(QLatin1Char('*')) || base.contains(QLatin1Char('?'))) {
+        base.remove(QLatin1Char('*'));
+        base.remove(QLatin1Char('?'));
+        if (base.isEmpty())
+            base = tr("archivo");
+    }
+    const QString suggested = base + QLatin1Char('.') + format;
     bool ok = false;
     QString name = QInputDialog::getText(this, tr("Comprimir"), tr("Nombre del archivo resultante:"),
                                          QLineEdit::Normal, suggested, &ok);
@@ -209,9 +217,13 @@ void FilePanel::compressItems(const QStringList& items, const QString& format, c
 
 void FilePanel::sendByMail(const QStringList& paths)
 {
+    // Every character of the path but letters, digits, "-._~" and the
+    // folder slashes is percent-encoded: a name holding "&", "=", "#" or "?"
+    // would otherwise end the attachment, start another field or cut the
+    // address short.
     QStringList parts;
     for (const QString& p : paths)
-        parts << QLatin1String("attachment=") + QString::fromLatin1(QUrl::fromLocalFile(p).toEncoded(QUrl::FullyEncoded));
+        parts << QLatin1String("attachment=file://") + QString::fromLatin1(QUrl::toPercentEncoding(p, "/"));
     QDesktopServices::openUrl(QUrl(QLatin1String("mailto:?") + parts.join(QLatin1Char('&')), QUrl::TolerantMode));
 }
 

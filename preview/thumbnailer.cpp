@@ -28,8 +28,11 @@
 #include <QTemporaryFile>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -252,10 +255,23 @@ QImage fromCache(const QString& path, int size)
     const QString mtime = mtimeText(info);
     const QString name = cacheFileName(path);
     for (int i = bucketIndex(size); i < kBucketCount; ++i) {
-        const QString file = bucketPath(i) + u'/' + name;
-        if (!QFileInfo::exists(file))
+        // Only a regular file is read, and opening never waits: a FIFO or
+        // a device put at a cache name would otherwise hold the pool thread.
+        const int fd = ::open(QFile::encodeName(bucketPath(i) + u'/' + name).constData(),
+                              O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
             continue;
-        QImageReader reader(file);
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        QFile cached;
+        if (!cached.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            continue;
+        }
+        QImageReader reader(&cached);
         const QImage image = reader.read();
         if (!image.isNull() && image.text(QStringLiteral("Thumb::MTime")) == mtime)
             return fitted(image, size);
@@ -365,6 +381,9 @@ namespace {
 
 constexpr int kLowPriorityNice = 10;
 
+using RequestHook = ThumbnailLoader::RequestHook;
+std::atomic<RequestHook> g_requestHook{nullptr};
+
 // The thumbnail pool: one per process, never destroyed. QThread's priorities
 // do nothing under Linux's default scheduler, so its threads lower
 // themselves with a nice value of their own.
@@ -413,6 +432,8 @@ void ThumbnailLoader::request(const QString& path, int size)
             lowerThisThread();
             if (counter->load() != gen)
                 return;
+            if (const RequestHook hook = g_requestHook.load())
+                hook(path);
             const QImage image = Thumbnailer::get(path, size);
             if (image.isNull() || counter->load() != gen)
                 return;
@@ -428,6 +449,11 @@ void ThumbnailLoader::request(const QString& path, int size)
                 Qt::QueuedConnection);
         },
         0);
+}
+
+void ThumbnailLoader::setRequestHook(RequestHook hook)
+{
+    g_requestHook.store(hook);
 }
 
 void ThumbnailLoader::cancelAll()

@@ -75,6 +75,13 @@ public:
     // reaches the cache.
     void cancelAll();
 
+    // For tests: a function every pool thread calls with the request's path
+    // just before it looks the thumbnail up or draws it (after the check that
+    // the request is still wanted), so a test can hold a request in flight.
+    // Null (the default) calls nothing.
+    using RequestHook = void (*)(const QString& path);
+    static void setRequestHook(RequestHook hook);
+
 Q_SIGNALS:
     // On the GUI thread, for each finished request of the current
     // generation whose image is not null; `path` is the text given to

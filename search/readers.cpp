@@ -90,6 +90,10 @@ bool Matcher::operator()(Hit& hit, Scratch& scratch) const
     }
     if (m_hasMetadata) {
         const QString text = metadataText(hit.path);
+        // A file that cannot be opened says nothing, not an empty text that
+        // an expression such as ".*" would accept.
+        if (text.isNull())
+            return false;
         const bool ok = m_options.useRegex ? scratch.metadataRegex.match(text).hasMatch()
                                            : text.contains(m_options.metadata, Qt::CaseInsensitive);
         if (!ok)

@@ -2,7 +2,7 @@
 // format, read back by 7zz, by the program's own readers and by unzip and
 // tar; failures (through a stand-in 7-Zip) that must leave an older archive
 // as it was and nothing of the job behind; the administrator command line
-// run as an ordinary command.
+// run as an ordinary command; names that 7-Zip must not read as patterns.
 #include "archive/archive.h"
 #include "archive/compress.h"
 
@@ -43,6 +43,19 @@ QStringList sourceItems(TempTree& t, bool withLink)
     if (withLink)
         items << t.path(QStringLiteral("src/enlace"));
     return items;
+}
+
+// Names that 7-Zip could read as patterns or switches, each beside files
+// it would match as a pattern. Returns the names to pack.
+QStringList makeWildcardSources(TempTree& t)
+{
+    for (const char* n : {"informe*.txt", "informe privado.txt", "informe 2024.txt", "foto?.jpg", "foto1.jpg",
+                          "[ab].txt", "a.txt", "b.txt", "@lista", "-raro.txt", "fotos*/una.jpg", "fotos 2023/otra.jpg"})
+        t.file(QStringLiteral("src/") + QString::fromUtf8(n), QByteArray(n) + '\n');
+    // What "@lista" would name were it read as a list file.
+    t.file(QStringLiteral("src/lista"), "a.txt\nb.txt\n");
+    return {QStringLiteral("informe*.txt"), QStringLiteral("foto?.jpg"), QStringLiteral("[ab].txt"),
+            QStringLiteral("@lista"), QStringLiteral("-raro.txt"), QStringLiteral("fotos*")};
 }
 
 QStringList withoutLinks(QStringList lines)
@@ -253,6 +266,52 @@ private Q_SLOTS:
         QCOMPARE(errno, ESRCH);
         QCOMPARE(readFile(output), QByteArray("el archivo de antes"));
         QCOMPARE(leftovers(t.path(QStringLiteral("out")), QStringLiteral("archivo.zip")), QStringList());
+    }
+
+    // Names reach the archive as they are: a "*" or "?" in a selected name
+    // packs no other file, "@" reads no list and "-" is no switch. Through
+    // the job and through the administrator command, with both 7-Zip
+    // programs.
+    void namesAreLiteral_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("elevated");
+        for (const char* program : {"7z", "7zz"}) {
+            for (const char* format : {"zip", "tar.gz"}) {
+                QTest::addRow("%s %s", program, format) << program << format << false;
+                QTest::addRow("%s %s, administrator command", program, format) << program << format << true;
+            }
+        }
+    }
+    void namesAreLiteral()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, format);
+        QFETCH(bool, elevated);
+        const QString sevenZip = QStandardPaths::findExecutable(program);
+        QVERIFY2(!sevenZip.isEmpty(), "7-Zip is installed by scripts/deps.sh");
+        TempTree t;
+        const QStringList names = makeWildcardSources(t);
+        const QString work = t.path(QStringLiteral("src"));
+        const QString output = t.path(QStringLiteral("out/archivo.") + format);
+        t.dir(QStringLiteral("out"));
+        if (elevated) {
+            const QStringList command = Compress::elevatedCommand(sevenZip, format, work, output, names);
+            QProcess p;
+            p.start(command.first(), command.mid(1));
+            QVERIFY(p.waitForFinished(kLong));
+            QCOMPARE(p.exitCode(), 0);
+        } else {
+            QStringList items;
+            for (const QString& n : names)
+                items << work + QLatin1Char('/') + n;
+            QCOMPARE(runJob(items, format, output, sevenZip), QString());
+        }
+        const QString ours = t.dir(QStringLiteral("ours"));
+        QCOMPARE(Archive::extract(output, ours).errors, QStringList());
+        QCOMPARE(t.listing(QStringLiteral("ours")),
+                 (QStringList{"-raro.txt", "@lista", "[ab].txt", "foto?.jpg", "fotos*/", "fotos*/una.jpg", "informe*.txt"}));
     }
 
     void elevatedCommand_data()

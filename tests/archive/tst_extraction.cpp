@@ -1,6 +1,7 @@
 // The extraction driver and the writer: destination checks, single
 // compressed files, renaming of top-level names, cancel, and the guards that
-// keep every write inside the destination and every existing file intact.
+// keep every write inside the destination (also when a folder is swapped
+// for a link during the run) and every existing file intact.
 #include "archive/archive_p.h"
 
 #include "fs/fileops.h"
@@ -9,6 +10,7 @@
 #include "temptree.h"
 #include "testenv.h"
 
+#include <QDirIterator>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -213,6 +215,58 @@ private Q_SLOTS:
         // Not even an empty folder appeared outside.
         QVERIFY(QDir(outside).isEmpty());
         QVERIFY(QFileInfo::exists(dest + "/bien.txt"));
+    }
+
+    // Another process swaps a folder of the destination for a link to
+    // elsewhere while the extraction runs: before the folder is made, while
+    // its files are being written, and after many other folders came
+    // between. Nothing may land outside, and every file is either inside
+    // or refused.
+    void swappedFolderCarriesNothingOutside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("swapAt"); // entry number at which the swap happens
+        for (const char* kind : {"zip", "tgz"}) {
+            QTest::addRow("%s, before the folder is made", kind) << kind << 0;
+            QTest::addRow("%s, among its files", kind) << kind << 10;
+            QTest::addRow("%s, after many other folders", kind) << kind << 125;
+        }
+    }
+    void swappedFolderCarriesNothingOutside()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, swapAt);
+        TempTree t;
+        // d/a000…d/a019, then e000/x…e099/x, then d/b000…d/b019.
+        const QString members = QStringLiteral(
+            "[('d/a%03d.txt' % i, b'a') for i in range(20)] + [('e%03d/x.txt' % i, b'e') for i in range(100)]"
+            " + [('d/b%03d.txt' % i, b'b') for i in range(20)]");
+        const QString archive = t.path(QStringLiteral("s.") + kind);
+        QVERIFY(kind == QLatin1String("zip") ? makeZip(archive, members) : makeTar(archive, members));
+        const QString outside = t.dir(QStringLiteral("fuera"));
+        const QString dest = t.dir(QStringLiteral("out"));
+        const QByteArray folder = QFile::encodeName(dest + QStringLiteral("/d"));
+        int entry = 0;
+        bool swapped = false;
+        const Result r = extract(archive, dest, nullptr, [&](const QString& name) {
+            if (entry++ == swapAt) {
+                const bool moved = !QFileInfo::exists(dest + QStringLiteral("/d"))
+                                   || ::rename(folder.constData(), (folder + ".antes").constData()) == 0;
+                swapped = moved && ::symlink(QFile::encodeName(outside).constData(), folder.constData()) == 0;
+            }
+            return name;
+        });
+        QVERIFY(swapped);
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        int inside = 0;
+        for (QDirIterator it(dest, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();)
+            if (!QFileInfo(it.next()).isSymLink())
+                ++inside;
+        QCOMPARE(inside + r.skipped, 140);
+        QCOMPARE(r.errors.size(), r.skipped);
+        for (const QString& e : r.errors)
+            QVERIFY2(e.endsWith(QLatin1String(": la ruta sale de la carpeta de destino; no se extrajo.")), qPrintable(e));
     }
 
     void linkAtTargetIsReplacedNotFollowed()

@@ -62,6 +62,10 @@ private Q_SLOTS:
             << QStringList{"informe.2024.txt"} << "tar.gz" << "informe.2024.tar.gz" << "copia" << "copia.tar.gz";
         QTest::newRow("several items") << QStringList{"informe.2024.txt", "Fotos"} << "tar.xz" << "archivo.tar.xz"
                                        << "todo.tar.xz" << "todo.tar.xz";
+        QTest::newRow("a name with wildcards") << QStringList{"informe*.txt"} << "zip" << "informe.zip"
+                                               << "informe.zip" << "informe.zip";
+        QTest::newRow("nothing but wildcards") << QStringList{"*?.txt"} << "tar.gz" << "archivo.tar.gz"
+                                               << "archivo.tar.gz" << "archivo.tar.gz";
         QTest::newRow("extension in other case") << QStringList{"Fotos"} << "tar.bz2" << "Fotos.tar.bz2"
                                                  << "a.TAR.BZ2" << "a.TAR.BZ2.tar.bz2";
     }
@@ -75,6 +79,8 @@ private Q_SLOTS:
         TempTree t;
         t.file(QStringLiteral("d/Fotos/una.jpg"), "jpg");
         t.file(QStringLiteral("d/informe.2024.txt"), "informe");
+        for (const char* other : {"informe*.txt", "informe privado.txt", "*?.txt", "a.txt"})
+            t.file(QStringLiteral("d/") + QString::fromUtf8(other), other);
         FilePanel p;
         PanelTestAccess x(p);
         p.navigateTo(t.path(QStringLiteral("d")));

@@ -11,11 +11,13 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QUndoStack>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -123,8 +125,10 @@ struct Fixture {
     PanelTestAccess x{panel};
     QString folder;
     bool ok = false;
-    Fixture()
+    explicit Fixture(const QStringList& more = {})
     {
+        for (const QString& name : more)
+            tree.file(QStringLiteral("f/") + name, "más");
         tree.file(QStringLiteral("f/a b.txt"), "texto");
         tree.file(QStringLiteral("f/c.txt"), "c");
         tree.file(QStringLiteral("f/d.txt"), "d");
@@ -157,6 +161,18 @@ QString makeGzip(TempTree& tree, const QString& name)
     gzip.waitForFinished();
     return plain + QStringLiteral(".gz");
 }
+
+// Records the mail addresses handed to the desktop instead of opening a
+// mail program.
+class MailCatcher : public QObject {
+    Q_OBJECT
+public:
+    MailCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open"); }
+    ~MailCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
 
 } // namespace
 
@@ -520,6 +536,40 @@ private Q_SLOTS:
         QVERIFY(TestWait::until([&] { return QFileInfo::exists(f.path(QStringLiteral("A B.txt"))); }));
         QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("a b.txt"))));
         QVERIFY(f.x.undo()->isEnabled());
+    }
+
+    // Each attachment of "Por correo electrónico…" carries its file's whole
+    // path, whatever the name holds.
+    void mailAttachmentsKeepWholeNames()
+    {
+        const QStringList names{QStringLiteral("a b&c=d.txt"), QStringLiteral("100% x+y;z,(1).txt"),
+                                QStringLiteral("¿qué?#1 ñ.txt")};
+        Fixture f(names);
+        QVERIFY(f.ok);
+        MailCatcher mail;
+        f.x.select(names);
+        f.rightClick(names.first(), QStringLiteral("Por correo electrónico…"));
+        QCOMPARE(mail.urls.size(), 1);
+        const QUrl url = mail.urls.first();
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QVERIFY(url.path().isEmpty());
+        QVERIFY(!url.hasFragment());
+        QStringList attached;
+        const QStringList fields = url.query(QUrl::FullyEncoded).split(QLatin1Char('&'));
+        for (const QString& field : fields) {
+            QVERIFY2(field.startsWith(QLatin1String("attachment=file:///")), qPrintable(field));
+            const QString value = field.mid(int(qstrlen("attachment=")));
+            // Nothing in a value that a mail program could read as the end
+            // of the field, the start of another or of a fragment.
+            QVERIFY2(!value.contains(QRegularExpression(QStringLiteral("[&=#?+;, ]"))), qPrintable(value));
+            attached << QUrl::fromEncoded(value.toLatin1(), QUrl::StrictMode).toLocalFile();
+        }
+        QStringList expected;
+        for (const QString& name : names)
+            expected << f.path(name);
+        attached.sort();
+        expected.sort();
+        QCOMPARE(attached, expected);
     }
 
     void dateViewMenus()

@@ -2,7 +2,7 @@
 // own thumbnail factory (GnomeDesktop through python3-gi) and read by PIL,
 // the cache's rules, what render() draws of real files, and the loader's
 // generations and pool (ThumbnailGate holds a pool thread inside a request
-// for as long as a test needs).
+// for as long as a test needs), and cache names that hold no file.
 #include "convert/tznzipwriter.h"
 #include "preview/thumbnailer.h"
 
@@ -20,7 +20,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace DocTools;
 
@@ -179,6 +184,8 @@ private Q_SLOTS:
     void cacheFilesGetNoThumbnails();
     void foldersAreClosedToOthers();
     void bucketsAndSizes();
+    void nonRegularCacheFilesAreSkipped_data();
+    void nonRegularCacheFilesAreSkipped();
     // --- drawing ----------------------------------------------------------
     void render_data();
     void render();
@@ -319,6 +326,61 @@ void TestThumbnailer::bucketsAndSizes()
     const QString b = picture(QStringLiteral("cuarenta.png"), Qt::blue, QSize(400, 300));
     QCOMPARE(Thumbnailer::get(b, 40).size(), QSize(40, 30));
     QCOMPARE(QImage(cachePath(b, 128)).size(), QSize(128, 96));
+}
+
+void TestThumbnailer::nonRegularCacheFilesAreSkipped_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to a device") << "link to device";
+    QTest::newRow("folder") << "folder";
+}
+
+// Something other than a file at a thumbnail's cache name is passed over
+// at once: the lookup finds nothing and the drawing goes on.
+void TestThumbnailer::nonRegularCacheFilesAreSkipped()
+{
+    QFETCH(QString, kind);
+    const QString path = picture(QStringLiteral("raros/%1.png").arg(QTest::currentDataTag()), Qt::green);
+    const QString cached = cachePath(path, 128);
+    QVERIFY(QDir().mkpath(QFileInfo(cached).path()));
+    const QString fifo = file(QStringLiteral("raros/%1.fifo").arg(QTest::currentDataTag()));
+    const QByteArray cachedName = QFile::encodeName(cached);
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(cachedName.constData(), 0600), 0);
+    } else if (kind == u"link to fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, cached));
+    } else if (kind == u"link to device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cached));
+    } else {
+        QVERIFY(QDir().mkdir(cached));
+    }
+
+    std::atomic<bool> done{false};
+    QImage found;
+    QImage got;
+    std::thread lookup([&] {
+        found = Thumbnailer::fromCache(path, 128);
+        got = Thumbnailer::get(path, 128);
+        done = true;
+    });
+    const bool ended = TestWait::until([&] { return done.load(); }, 60000);
+    // Lets a reader stuck on the FIFO go (each lookup opens it again), so
+    // that the thread ends and the test can report the failure.
+    while (!done) {
+        for (const QString& f : {cached, fifo}) {
+            const int fd = ::open(QFile::encodeName(f).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        QTest::qWait(20);
+    }
+    lookup.join();
+    QVERIFY2(ended, "the cache lookup waited on something that is not a file");
+    QVERIFY(found.isNull());
+    QCOMPARE(got.size(), QSize(64, 48));
 }
 
 void TestThumbnailer::render_data()

@@ -181,8 +181,24 @@ private Q_SLOTS:
         }
     }
 
+    // A file that cannot be opened is never a result, also when the
+    // criterion would accept a file that says nothing about itself.
+    void unreadableFileIsNoHit_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("metadata");
+        QTest::addColumn<bool>("useRegex");
+        QTest::newRow("plain content") << "aguja" << "" << false;
+        QTest::newRow("content expression") << "agu.a" << "" << true;
+        QTest::newRow("metadata expression matching anything") << "" << ".*" << true;
+        QTest::newRow("metadata expression matching an empty text") << "" << "x*" << true;
+        QTest::newRow("metadata expression, then content") << "aguja" << "^$" << true;
+    }
     void unreadableFileIsNoHit()
     {
+        QFETCH(QString, content);
+        QFETCH(QString, metadata);
+        QFETCH(bool, useRegex);
         TempTree tree;
         const QString path = tree.file(QStringLiteral("cerrado.txt"), "aguja");
         tree.file(QStringLiteral("abierto.txt"), "aguja");
@@ -190,14 +206,13 @@ private Q_SLOTS:
         DacDrop drop;
         if (!drop.holds())
             QSKIP("root's permission override could not be dropped");
-        for (const bool regex : {false, true}) {
-            Search::Options o = in(tree.root());
-            o.content = QStringLiteral("aguja");
-            o.useRegex = regex;
-            const SearchTools::Outcome out = SearchTools::run(o);
-            QCOMPARE(out.relative(tree.root()), QStringList{"abierto.txt"});
-            QCOMPARE(out.summary.unreadableFolders, 0);
-        }
+        Search::Options o = in(tree.root());
+        o.content = content;
+        o.metadata = metadata;
+        o.useRegex = useRegex;
+        const SearchTools::Outcome out = SearchTools::run(o);
+        QCOMPARE(out.relative(tree.root()), QStringList{"abierto.txt"});
+        QCOMPARE(out.summary.unreadableFolders, 0);
     }
 
     // The reader asks before the file and before each block; told to stop
