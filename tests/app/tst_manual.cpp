@@ -34,11 +34,7 @@ namespace {
 const NotWritten& notWrittenYet()
 {
     static const QStringList all = {QStringLiteral("*")};
-    // Spanish and English are written side by side.
-    static const QStringList pending = {
-        "ssh-servers", "ssh-panel", "ssh-terminal", "ssh-tunnels", "task-server"};
     static const NotWritten list = {
-        {"es", pending}, {"en", pending},
         {"pt", all}, {"fr", all}, {"de", all}, {"it", all}, {"ru", all}, {"zh", all}, {"ja", all},
         {"ar", all}, {"ko", all}, {"hi", all}, {"nl", all}, {"he", all}, {"tr", all}, {"eo", all},
     };
