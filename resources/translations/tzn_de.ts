@@ -2099,19 +2099,19 @@ Verwenden Sie „Terminal als Administrator öffnen“ für Vorgänge, die Admin
     </message>
     <message>
         <source>La subida de %1 se interrumpió: el original quedó como %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hochladen von %1 wurde unterbrochen: Das Original blieb als %2 erhalten</translation>
     </message>
     <message>
         <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hochladen von %1 wurde unterbrochen: Die Teildatei %2 blieb auf dem Server</translation>
     </message>
     <message>
         <source>Se borró el archivo parcial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teildatei %1 gelöscht</translation>
     </message>
     <message>
         <source>No se pudo borrar el archivo parcial %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teildatei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>Cancelado</source>
@@ -3757,18 +3757,18 @@ ohne Systemwerkzeuge nicht verfügbar.)</translation>
     <name>RemoteBackend</name>
     <message>
         <source>Cancelado</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message numerus="yes">
         <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Eintrag mit ungültigem Namen (mit „/“ oder einem Nullzeichen) ausgelassen</numerusform>
+            <numerusform>%Ln Einträge mit ungültigen Namen (mit „/“ oder einem Nullzeichen) ausgelassen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 en %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2: %3</translation>
     </message>
 </context>
 <context>
@@ -5106,15 +5106,15 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
     </message>
     <message>
         <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server nimmt den RSA-Schlüssel %1 mit SHA-1-Signatur (ssh-rsa) nicht an, der einzigen RSA-Signatur dieses Programms: Verwenden Sie einen Ed25519- oder ECDSA-Schlüssel, oder lassen Sie ssh-rsa auf diesem Server zu</translation>
     </message>
     <message>
         <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert: Der Server nimmt keine RSA-Schlüssel mit SHA-1-Signatur (ssh-rsa) an, der einzigen RSA-Signatur dieses Programms. Verwenden Sie einen Ed25519- oder ECDSA-Schlüssel, oder lassen Sie ssh-rsa auf diesem Server zu.</translation>
     </message>
     <message>
         <source>«%1» del agente SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ vom SSH-Agenten</translation>
     </message>
 </context>
 <context>
@@ -5206,15 +5206,15 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der zugelassenen Adressen ist nicht lesbar: %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy hat einen Benutzer, aber kein Passwort: Geben Sie es unter SSH-Server erneut ein</translation>
     </message>
     <message>
         <source>El túnel de %1:%2 no se abre: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tunnel auf %1:%2 lässt sich nicht öffnen: %3</translation>
     </message>
 </context>
 <context>

@@ -2115,19 +2115,19 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>La subida de %1 se interrumpió: el original quedó como %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1 на сервер прервана: оригинал сохранён как %2</translation>
     </message>
     <message>
         <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1 на сервер прервана: недокачанный файл %2 остался на сервере</translation>
     </message>
     <message>
         <source>Se borró el archivo parcial %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недокачанный файл %1 удалён</translation>
     </message>
     <message>
         <source>No se pudo borrar el archivo parcial %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить недокачанный файл %1: %2</translation>
     </message>
     <message>
         <source>Cancelado</source>
@@ -3779,19 +3779,19 @@ no está disponible sin herramientas del sistema.)</source>
     <name>RemoteBackend</name>
     <message>
         <source>Cancelado</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message numerus="yes">
         <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущен %Ln элемент с недопустимым именем (содержит «/» или нулевой символ)</numerusform>
+            <numerusform>Пропущено %Ln элемента с недопустимыми именами (содержат «/» или нулевой символ)</numerusform>
+            <numerusform>Пропущено %Ln элементов с недопустимыми именами (содержат «/» или нулевой символ)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 en %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2: %3</translation>
     </message>
 </context>
 <context>
@@ -5140,15 +5140,15 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не принимает ключ RSA %1 с подписью SHA-1 (ssh-rsa), единственной подписью RSA, которую создаёт эта программа: используйте ключ Ed25519 или ECDSA либо разрешите ssh-rsa на этом сервере</translation>
     </message>
     <message>
         <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещён: сервер не принимает ключи RSA с подписью SHA-1 (ssh-rsa), единственной подписью RSA, которую создаёт эта программа. Используйте ключ Ed25519 или ECDSA либо разрешите ssh-rsa на этом сервере.</translation>
     </message>
     <message>
         <source>«%1» del agente SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» из агента SSH</translation>
     </message>
 </context>
 <context>
@@ -5240,15 +5240,15 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся разобрать список разрешённых адресов: %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
-        <translation type="unfinished"></translation>
+        <translation>У прокси указан пользователь, но нет пароля: введите его заново в окне «Серверы SSH»</translation>
     </message>
     <message>
         <source>El túnel de %1:%2 no se abre: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Туннель на %1:%2 не открывается: %3</translation>
     </message>
 </context>
 <context>
