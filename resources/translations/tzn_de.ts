@@ -1930,14 +1930,6 @@ Verwenden Sie „Terminal als Administrator öffnen“ für Vorgänge, die Admin
             <numerusform>… und %Ln weitere Ordner</numerusform>
         </translation>
     </message>
-    <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>„%1“ vom Server löschen?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Löschen fehlgeschlagen: %1</translation>
-    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -2112,10 +2104,6 @@ Verwenden Sie „Terminal als Administrator öffnen“ für Vorgänge, die Admin
     <message>
         <source>No se pudo borrar el archivo parcial %1: %2</source>
         <translation>Die Teildatei %1 konnte nicht gelöscht werden: %2</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -4223,10 +4211,6 @@ ohne Systemwerkzeuge nicht verfügbar.)</translation>
     <message>
         <source>El archivo anterior quedó en %1.</source>
         <translation>Die vorherige Datei liegt in %1.</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>

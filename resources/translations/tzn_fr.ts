@@ -2091,11 +2091,11 @@ Utilisez «&#xa0;Ouvrir un terminal en tant qu’administrateur&#xa0;» pour les
     </message>
     <message>
         <source>La subida de %1 se interrumpió: el original quedó como %2</source>
-        <translation>L’envoi de %1 a été interrompu : l’original a été conservé sous le nom %2</translation>
+        <translation>L’envoi de %1 a été interrompu&#xa0;: l’original a été conservé sous le nom %2</translation>
     </message>
     <message>
         <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
-        <translation>L’envoi de %1 a été interrompu : son fichier partiel %2 est resté sur le serveur</translation>
+        <translation>L’envoi de %1 a été interrompu&#xa0;: son fichier partiel %2 est resté sur le serveur</translation>
     </message>
     <message>
         <source>Se borró el archivo parcial %1</source>
@@ -2103,7 +2103,7 @@ Utilisez «&#xa0;Ouvrir un terminal en tant qu’administrateur&#xa0;» pour les
     </message>
     <message>
         <source>No se pudo borrar el archivo parcial %1: %2</source>
-        <translation>Impossible de supprimer le fichier partiel %1 : %2</translation>
+        <translation>Impossible de supprimer le fichier partiel %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3750,13 +3750,13 @@ n’est pas disponible sans les outils du système.)</translation>
     <message numerus="yes">
         <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
         <translation>
-            <numerusform>%Ln élément ignoré, car son nom n’est pas valide (il contient « / » ou un caractère nul)</numerusform>
-            <numerusform>%Ln éléments ignorés, car leur nom n’est pas valide (il contient « / » ou un caractère nul)</numerusform>
+            <numerusform>%Ln élément ignoré, car son nom n’est pas valide (il contient «&#xa0;/&#xa0;» ou un caractère nul)</numerusform>
+            <numerusform>%Ln éléments ignorés, car leur nom n’est pas valide (il contient «&#xa0;/&#xa0;» ou un caractère nul)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 en %2: %3</source>
-        <translation>%1 dans %2 : %3</translation>
+        <translation>%1 dans %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -5090,15 +5090,15 @@ Comparez-la à celle du serveur (sur le serveur&#xa0;: ssh-keygen -lf /etc/ssh/s
     </message>
     <message>
         <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
-        <translation>Le serveur n’accepte pas la clé RSA %1 signée avec SHA-1 (ssh-rsa), la seule signature RSA que produit ce programme : utilisez une clé Ed25519 ou ECDSA, ou autorisez ssh-rsa sur ce serveur</translation>
+        <translation>Le serveur n’accepte pas la clé RSA %1 signée avec SHA-1 (ssh-rsa), la seule signature RSA que produit ce programme&#xa0;: utilisez une clé Ed25519 ou ECDSA, ou autorisez ssh-rsa sur ce serveur</translation>
     </message>
     <message>
         <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
-        <translation>Accès refusé : le serveur n’accepte pas les clés RSA signées avec SHA-1 (ssh-rsa), la seule signature RSA que produit ce programme. Utilisez une clé Ed25519 ou ECDSA, ou autorisez ssh-rsa sur ce serveur.</translation>
+        <translation>Accès refusé&#xa0;: le serveur n’accepte pas les clés RSA signées avec SHA-1 (ssh-rsa), la seule signature RSA que produit ce programme. Utilisez une clé Ed25519 ou ECDSA, ou autorisez ssh-rsa sur ce serveur.</translation>
     </message>
     <message>
         <source>«%1» del agente SSH</source>
-        <translation>« %1 » de l’agent SSH</translation>
+        <translation>«&#xa0;%1&#xa0;» de l’agent SSH</translation>
     </message>
 </context>
 <context>
@@ -5190,15 +5190,15 @@ Comparez-la à celle du serveur (sur le serveur&#xa0;: ssh-keygen -lf /etc/ssh/s
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation>La liste des adresses autorisées est incompréhensible : %1</translation>
+        <translation>La liste des adresses autorisées est incompréhensible&#xa0;: %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
-        <translation>Le proxy a un utilisateur mais pas de mot de passe : saisissez-le à nouveau dans Serveurs SSH</translation>
+        <translation>Le proxy a un utilisateur mais pas de mot de passe&#xa0;: saisissez-le à nouveau dans Serveurs SSH</translation>
     </message>
     <message>
         <source>El túnel de %1:%2 no se abre: %3</source>
-        <translation>Le tunnel sur %1:%2 ne s’ouvre pas : %3</translation>
+        <translation>Le tunnel sur %1:%2 ne s’ouvre pas&#xa0;: %3</translation>
     </message>
 </context>
 <context>

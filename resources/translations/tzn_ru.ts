@@ -1946,14 +1946,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
             <numerusform>… и ещё %Ln папок</numerusform>
         </translation>
     </message>
-    <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>Удалить «%1» с сервера?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Ошибка удаления: %1</translation>
-    </message>
 </context>
 <context>
     <name>FtpBackend</name>
@@ -2128,10 +2120,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     <message>
         <source>No se pudo borrar el archivo parcial %1: %2</source>
         <translation>Не удалось удалить недокачанный файл %1: %2</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Отменено</translation>
     </message>
 </context>
 <context>
@@ -4253,10 +4241,6 @@ no está disponible sin herramientas del sistema.)</source>
     <message>
         <source>El archivo anterior quedó en %1.</source>
         <translation>Прежний файл остался в %1.</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Отменено</translation>
     </message>
 </context>
 <context>
