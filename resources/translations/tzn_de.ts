@@ -1860,14 +1860,6 @@ Ersetzen?</translation>
         <translation>Umbenennen fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>„%1“ vom Server löschen?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Löschen fehlgeschlagen: %1</translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation>Nach %1 hochladen</translation>
     </message>
@@ -1952,10 +1944,6 @@ Verwenden Sie „Terminal als Administrator öffnen“ für Vorgänge, die Admin
     <message>
         <source>Conectando con %1:%2…</source>
         <translation>Verbindung zu %1:%2 wird hergestellt …</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Conexión cerrada por el servidor</source>
@@ -2100,6 +2088,22 @@ Verwenden Sie „Terminal als Administrator öffnen“ für Vorgänge, die Admin
     <message>
         <source>Listado de %1 recibido</source>
         <translation>Auflistung von %1 empfangen</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation>Das Hochladen von %1 wurde unterbrochen: Das Original blieb als %2 erhalten</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation>Das Hochladen von %1 wurde unterbrochen: Die Teildatei %2 blieb auf dem Server</translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation>Teildatei %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
+        <translation>Die Teildatei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -3738,6 +3742,24 @@ ohne Systemwerkzeuge nicht verfügbar.)</translation>
     </message>
 </context>
 <context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation>
+            <numerusform>%Ln Eintrag mit ungültigem Namen (mit „/“ oder einem Nullzeichen) ausgelassen</numerusform>
+            <numerusform>%Ln Einträge mit ungültigen Namen (mit „/“ oder einem Nullzeichen) ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>RemoteChain</name>
     <message>
         <source>La conexión de origen ya está cerrada</source>
@@ -4110,10 +4132,6 @@ ohne Systemwerkzeuge nicht verfügbar.)</translation>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation>Abgebrochen</translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation>existiert nicht</translation>
@@ -5070,6 +5088,18 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation>Der Zwischenserver hat den Weg nicht geöffnet: %1</translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation>Der Server nimmt den RSA-Schlüssel %1 mit SHA-1-Signatur (ssh-rsa) nicht an, der einzigen RSA-Signatur dieses Programms: Verwenden Sie einen Ed25519- oder ECDSA-Schlüssel, oder lassen Sie ssh-rsa auf diesem Server zu</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation>Zugriff verweigert: Der Server nimmt keine RSA-Schlüssel mit SHA-1-Signatur (ssh-rsa) an, der einzigen RSA-Signatur dieses Programms. Verwenden Sie einen Ed25519- oder ECDSA-Schlüssel, oder lassen Sie ssh-rsa auf diesem Server zu.</translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation>„%1“ vom SSH-Agenten</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5157,6 +5187,18 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation>Der Server hat das Lauschen auf %1:%2 abgelehnt: %3</translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation>Die Liste der zugelassenen Adressen ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation>Der Proxy hat einen Benutzer, aber kein Passwort: Geben Sie es unter SSH-Server erneut ein</translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
+        <translation>Der Tunnel auf %1:%2 lässt sich nicht öffnen: %3</translation>
     </message>
 </context>
 <context>

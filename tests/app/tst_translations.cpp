@@ -8,6 +8,8 @@
 // and no two buttons of one button box share an accelerator key, and the
 // texts of Qt's own that the program shows (standard buttons, file dialog,
 // line-edit menus, undo history, message-box details) come translated.
+// Texts with counts read in the plural form each language takes for the
+// count (a table of languages and counts).
 #include "app/mainwindow.h"
 #include "app/qttranslations.h"
 #include "app/prefsdialog.h"
@@ -313,6 +315,23 @@ const QtText kQtTexts[] = {
     {"QFileDialog", "Remove", ""},
 };
 
+// The texts with counts that the plural table reads: the status line, the
+// deletion questions, the search results and the transfers (an upload's
+// end and a copy as the Edit menu's undo entry names it).
+struct CountedText {
+    const char* context;
+    const char* source;
+};
+const CountedText kCountedTexts[] = {
+    {"FilePanel", "%Ln elemento(s) — %1 sel., %2"},
+    {"MainWindow", "¿Enviar a la papelera %Ln elemento(s)?"},
+    {"FileOps", "¿Eliminar definitivamente %Ln elemento(s)?"},
+    {"SearchDialog", "%Ln resultado(s) encontrado(s)."},
+    {"FilePanel", "Subida completa: %Ln archivo(s)"},
+    {"UndoManager", "Copiar %Ln archivo(s)"},
+};
+constexpr int kCountedTextCount = int(std::size(kCountedTexts));
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -528,6 +547,69 @@ private Q_SLOTS:
                 faults << QStringLiteral("%1 «%2» → «%3»").arg(QString::fromUtf8(t.context), source, shown);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(qtFile + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each count reads with the plural form its language takes for it, as
+    // the program shows it after switching to the language. One row per
+    // language and count, the expected texts in the order of kCountedTexts;
+    // a language gets its rows once its translation is complete.
+    void countsReadInThePluralForm_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("expected");
+        const struct {
+            const char* code;
+            int n;
+            QStringList texts;
+        } rows[] = {
+            {"ru", 0, {"0 элементов — выделено %1, %2", "Переместить 0 элементов в корзину?",
+                       "Удалить 0 элементов безвозвратно?", "Найдено 0 результатов.",
+                       "Загрузка на сервер завершена: 0 файлов", "копирование 0 файлов"}},
+            {"ru", 1, {"1 элемент — выделено %1, %2", "Переместить 1 элемент в корзину?",
+                       "Удалить 1 элемент безвозвратно?", "Найден 1 результат.",
+                       "Загрузка на сервер завершена: 1 файл", "копирование 1 файла"}},
+            {"ru", 2, {"2 элемента — выделено %1, %2", "Переместить 2 элемента в корзину?",
+                       "Удалить 2 элемента безвозвратно?", "Найдено 2 результата.",
+                       "Загрузка на сервер завершена: 2 файла", "копирование 2 файлов"}},
+            {"ru", 3, {"3 элемента — выделено %1, %2", "Переместить 3 элемента в корзину?",
+                       "Удалить 3 элемента безвозвратно?", "Найдено 3 результата.",
+                       "Загрузка на сервер завершена: 3 файла", "копирование 3 файлов"}},
+            {"ru", 5, {"5 элементов — выделено %1, %2", "Переместить 5 элементов в корзину?",
+                       "Удалить 5 элементов безвозвратно?", "Найдено 5 результатов.",
+                       "Загрузка на сервер завершена: 5 файлов", "копирование 5 файлов"}},
+            {"ru", 11, {"11 элементов — выделено %1, %2", "Переместить 11 элементов в корзину?",
+                        "Удалить 11 элементов безвозвратно?", "Найдено 11 результатов.",
+                        "Загрузка на сервер завершена: 11 файлов", "копирование 11 файлов"}},
+            {"ru", 21, {"21 элемент — выделено %1, %2", "Переместить 21 элемент в корзину?",
+                        "Удалить 21 элемент безвозвратно?", "Найден 21 результат.",
+                        "Загрузка на сервер завершена: 21 файл", "копирование 21 файла"}},
+            {"ru", 22, {"22 элемента — выделено %1, %2", "Переместить 22 элемента в корзину?",
+                        "Удалить 22 элемента безвозвратно?", "Найдено 22 результата.",
+                        "Загрузка на сервер завершена: 22 файла", "копирование 22 файлов"}},
+            {"ru", 101, {"101 элемент — выделено %1, %2", "Переместить 101 элемент в корзину?",
+                         "Удалить 101 элемент безвозвратно?", "Найден 101 результат.",
+                         "Загрузка на сервер завершена: 101 файл", "копирование 101 файла"}},
+            {"ru", 111, {"111 элементов — выделено %1, %2", "Переместить 111 элементов в корзину?",
+                         "Удалить 111 элементов безвозвратно?", "Найдено 111 результатов.",
+                         "Загрузка на сервер завершена: 111 файлов", "копирование 111 файлов"}},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s %d", row.code, row.n) << QString::fromLatin1(row.code) << row.n << row.texts;
+    }
+
+    void countsReadInThePluralForm()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, n);
+        QFETCH(QStringList, expected);
+        QVERIFY2(lists.checked.contains(code), qPrintable(code + QStringLiteral(" is not a complete translation")));
+        QCOMPARE(expected.size(), kCountedTextCount);
+        switchTo(code);
+        QStringList shown;
+        for (const CountedText& t : kCountedTexts)
+            shown << QCoreApplication::translate(t.context, t.source, nullptr, n);
+        QCOMPARE(shown, expected);
     }
 };
 
