@@ -748,7 +748,7 @@ Jetzt mit einem Hauptpasswort verschlüsseln?</translation>
         <source>%1
 ocupado en disco</source>
         <translation>%1
-belegt auf dem Datenträger</translation>
+belegter Speicher</translation>
     </message>
     <message>
         <source>Permiso denegado</source>
@@ -4457,7 +4457,7 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
     </message>
     <message>
         <source>Raíz (/)</source>
-        <translation>Wurzel (/)</translation>
+        <translation>Wurzelordner (/)</translation>
     </message>
     <message>
         <source>Nombre:</source>
@@ -5190,11 +5190,11 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation>Die Liste der zugelassenen Adressen ist nicht lesbar: %1</translation>
+        <translation>Die Liste der erlaubten Adressen ist nicht verständlich: %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
-        <translation>Der Proxy hat einen Benutzer, aber kein Passwort: Geben Sie es unter SSH-Server erneut ein</translation>
+        <translation>Der Proxy hat einen Benutzer, aber kein Passwort: Geben Sie es unter „SSH-Server“ erneut ein</translation>
     </message>
     <message>
         <source>El túnel de %1:%2 no se abre: %3</source>
@@ -5369,7 +5369,7 @@ Vergleichen Sie ihn mit dem des Servers (dort: ssh-keygen -lf /etc/ssh/ssh_host_
     </message>
     <message>
         <source>No se entiende la lista de direcciones permitidas: %1</source>
-        <translation>Die Liste der erlaubten Adressen ist unverständlich: %1</translation>
+        <translation>Die Liste der erlaubten Adressen ist nicht verständlich: %1</translation>
     </message>
     <message>
         <source>El proxy tiene usuario pero no contraseña.</source>
