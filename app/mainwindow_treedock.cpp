@@ -4,9 +4,9 @@
 // menus, and keeps the dock's width between 150 pixels and half the window.
 #include "app/mainwindow.h"
 
-#include "app/filetreeview.h"
 #include "app/placessidebar.h"
-#include "app/startuppaths.h"
+#include "base/filetreeview.h"
+#include "base/startuppaths.h"
 #include "panel/filepanel.h"
 #include "ssh/sshserverstore.h"
 #include "sshui/sshserverdialog.h"
@@ -85,8 +85,8 @@ void MainWindow::buildTreeDock()
 void MainWindow::onPlaceSelected(const QString& path)
 {
     if (path == QLatin1String("recientes://")) {
-        if (m_active)
-            m_active->showRecentes();
+        if (FilePanel* panel = localTarget())
+            panel->showRecentes();
         return;
     }
     if (StartupPaths::isTrash(path)) {
@@ -101,8 +101,8 @@ void MainWindow::onPlaceSelected(const QString& path)
             openSshServer(profile);
         return;
     }
-    if (m_active)
-        m_active->navigateTo(path);
+    if (FilePanel* panel = localTarget())
+        panel->navigateTo(path);
 }
 
 int MainWindow::fittedTreeDockWidth(int windowWidth, int remembered)

@@ -1860,14 +1860,6 @@ Replace them?</translation>
         <translation>Rename failed: %1</translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>Delete “%1” from the server?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Delete failed: %1</translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation>Upload to %1</translation>
     </message>
@@ -1952,10 +1944,6 @@ Use “Open terminal as administrator” for operations that need administrator 
     <message>
         <source>Conectando con %1:%2…</source>
         <translation>Connecting to %1:%2…</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Conexión cerrada por el servidor</source>
@@ -2100,6 +2088,22 @@ Use “Open terminal as administrator” for operations that need administrator 
     <message>
         <source>Listado de %1 recibido</source>
         <translation>Listing of %1 received</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation>The upload of %1 was interrupted: the original was left as %2</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation>The upload of %1 was interrupted: its partial file %2 was left on the server</translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation>Removed the partial file %1</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
+        <translation>Could not remove the partial file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3738,6 +3742,24 @@ is not available without system tools.)</translation>
     </message>
 </context>
 <context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation>
+            <numerusform>Left out %Ln entry with an invalid name (containing “/” or a null character)</numerusform>
+            <numerusform>Left out %Ln entries with invalid names (containing “/” or a null character)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>RemoteChain</name>
     <message>
         <source>La conexión de origen ya está cerrada</source>
@@ -4110,10 +4132,6 @@ is not available without system tools.)</translation>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation>Cancelled</translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation>does not exist</translation>
@@ -5070,6 +5088,18 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation>The jump server did not open the route: %1</translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation>The server does not accept the RSA key %1 signed with SHA-1 (ssh-rsa), the only RSA signature this program makes: use an Ed25519 or ECDSA key, or allow ssh-rsa on that server</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation>Access denied: the server does not accept RSA keys signed with SHA-1 (ssh-rsa), the only RSA signature this program makes. Use an Ed25519 or ECDSA key, or allow ssh-rsa on that server.</translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation>“%1” from the SSH agent</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5157,6 +5187,18 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation>The server refused to listen on %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation>The list of allowed addresses cannot be understood: %1</translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation>The proxy has a user but no password: type it again in SSH servers</translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
+        <translation>The tunnel on %1:%2 does not open: %3</translation>
     </message>
 </context>
 <context>

@@ -1860,14 +1860,6 @@ Substituí-los?</translation>
         <translation>Falha ao renomear: %1</translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>Excluir “%1” do servidor?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Falha ao excluir: %1</translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation>Enviar para %1</translation>
     </message>
@@ -1952,10 +1944,6 @@ Use “Abrir terminal como administrador” para operações com privilégios el
     <message>
         <source>Conectando con %1:%2…</source>
         <translation>Conectando a %1:%2…</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Operação cancelada</translation>
     </message>
     <message>
         <source>Conexión cerrada por el servidor</source>
@@ -2100,6 +2088,22 @@ Use “Abrir terminal como administrador” para operações com privilégios el
     <message>
         <source>Listado de %1 recibido</source>
         <translation>Listagem de %1 recebida</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation>O envio de %1 foi interrompido: o original ficou como %2</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation>O envio de %1 foi interrompido: o arquivo parcial %2 ficou no servidor</translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation>O arquivo parcial %1 foi excluído</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
+        <translation>Não foi possível excluir o arquivo parcial %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3738,6 +3742,24 @@ não está disponível sem ferramentas do sistema.)</translation>
     </message>
 </context>
 <context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation>Operação cancelada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation>
+            <numerusform>%Ln item com nome inválido (com “/” ou um caractere nulo) foi omitido</numerusform>
+            <numerusform>%Ln itens com nomes inválidos (com “/” ou um caractere nulo) foram omitidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
+        <translation>%1 em %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>RemoteChain</name>
     <message>
         <source>La conexión de origen ya está cerrada</source>
@@ -4110,10 +4132,6 @@ não está disponível sem ferramentas do sistema.)</translation>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation>Operação cancelada</translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation>não existe</translation>
@@ -5070,6 +5088,18 @@ Compare-a com a do servidor (lá: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). 
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation>O servidor intermediário não abriu o caminho: %1</translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation>O servidor não aceita a chave RSA %1 assinada com SHA-1 (ssh-rsa), a única assinatura RSA que este programa faz: use uma chave Ed25519 ou ECDSA, ou permita ssh-rsa nesse servidor</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation>Acesso negado: o servidor não aceita chaves RSA assinadas com SHA-1 (ssh-rsa), a única assinatura RSA que este programa faz. Use uma chave Ed25519 ou ECDSA, ou permita ssh-rsa nesse servidor.</translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation>“%1” do agente SSH</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5157,6 +5187,18 @@ Compare-a com a do servidor (lá: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.pub). 
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation>O servidor recusou escutar em %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation>A lista de endereços permitidos não pôde ser entendida: %1</translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation>O proxy tem usuário, mas não tem senha: digite-a novamente em Servidores SSH</translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
+        <translation>O túnel em %1:%2 não abre: %3</translation>
     </message>
 </context>
 <context>

@@ -1875,14 +1875,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation>Ошибка переименования: %1</translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>Удалить «%1» с сервера?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Ошибка удаления: %1</translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation>Загрузить в %1</translation>
     </message>
@@ -1968,10 +1960,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     <message>
         <source>Conectando con %1:%2…</source>
         <translation>Подключение к %1:%2…</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Отменено</translation>
     </message>
     <message>
         <source>Conexión cerrada por el servidor</source>
@@ -2116,6 +2104,22 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     <message>
         <source>Listado de %1 recibido</source>
         <translation>Список %1 получен</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation>Загрузка %1 на сервер прервана: оригинал сохранён как %2</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation>Загрузка %1 на сервер прервана: недокачанный файл %2 остался на сервере</translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation>Недокачанный файл %1 удалён</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
+        <translation>Не удалось удалить недокачанный файл %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3760,6 +3764,25 @@ no está disponible sin herramientas del sistema.)</source>
     </message>
 </context>
 <context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation>Отменено</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation>
+            <numerusform>Пропущен %Ln элемент с недопустимым именем (содержит «/» или нулевой символ)</numerusform>
+            <numerusform>Пропущено %Ln элемента с недопустимыми именами (содержат «/» или нулевой символ)</numerusform>
+            <numerusform>Пропущено %Ln элементов с недопустимыми именами (содержат «/» или нулевой символ)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
+        <translation>%1 в %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>RemoteChain</name>
     <message>
         <source>La conexión de origen ya está cerrada</source>
@@ -4139,10 +4162,6 @@ no está disponible sin herramientas del sistema.)</source>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation>Отменено</translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation>не существует</translation>
@@ -5103,6 +5122,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation>Промежуточный сервер не открыл маршрут: %1</translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation>Сервер не принимает ключ RSA %1 с подписью SHA-1 (ssh-rsa), единственной подписью RSA, которую создаёт эта программа: используйте ключ Ed25519 или ECDSA либо разрешите ssh-rsa на этом сервере</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation>Доступ запрещён: сервер не принимает ключи RSA с подписью SHA-1 (ssh-rsa), единственной подписью RSA, которую создаёт эта программа. Используйте ключ Ed25519 или ECDSA либо разрешите ssh-rsa на этом сервере.</translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation>«%1» из агента SSH</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5190,6 +5221,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation>Сервер отказался прослушивать %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation>Не удаётся разобрать список разрешённых адресов: %1</translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation>У прокси указан пользователь, но нет пароля: введите его заново в окне «Серверы SSH»</translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
+        <translation>Туннель на %1:%2 не открывается: %3</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 // The main window's places and folder-tree dock: how it is built, where a
 // chosen place goes, and the width rules.
-#include "app/filetreeview.h"
 #include "app/mainwindow.h"
 #include "app/placessidebar.h"
+#include "base/filetreeview.h"
 #include "panel/filepanel.h"
 #include "ssh/sshserverstore.h"
 
