@@ -4769,7 +4769,7 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>Al conectar</source>
-        <translation>При подключении</translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Agregar túnel…</source>
@@ -5287,7 +5287,7 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>Conexiones a la vez, como mucho:</source>
-        <translation>Не более одновременных соединений:</translation>
+        <translation>Максимум одновременных соединений:</translation>
     </message>
     <message>
         <source>Ej.: 192.168.1.0/24, 10.0.0.7 — vacío: cualquiera</source>
