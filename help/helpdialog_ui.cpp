@@ -2,7 +2,7 @@
 // one page.
 #include "help/helpdialog.h"
 
-#include "app/flowlayout.h"
+#include "base/flowlayout.h"
 
 #include <QBoxLayout>
 #include <QEvent>

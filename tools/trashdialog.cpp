@@ -1,7 +1,7 @@
 #include "tools/trashdialog.h"
 
-#include "app/portalexport.h"
-#include "app/sizeformat.h"
+#include "base/portalexport.h"
+#include "base/sizeformat.h"
 #include "fs/fileops.h"
 #include "fs/fileopsui.h"
 #include "help/helpdialog.h"

@@ -5,7 +5,7 @@
 // faults planted in a copy of the manual.
 #include "app/mainwindow.h"
 #include "app/qttranslations.h"
-#include "app/startuppaths.h"
+#include "base/startuppaths.h"
 #include "help/helpcontent.h"
 #include "help/helpdialog.h"
 #include "preview/previewwindow.h"

@@ -1,10 +1,11 @@
 // The page that belongs to each window and dialog, and their "Ayuda"
 // buttons (on the fixture manual of data/manual).
 #include "app/askpass.h"
-#include "app/filetreeview.h"
+#include "base/filetreeview.h"
 #include "app/layoutpickerwidget.h"
 #include "app/placessidebar.h"
 #include "app/prefsdialog.h"
+#include "base/filetreeview.h"
 #include "diskusage/diskusagewindow.h"
 #include "help/helpdialog.h"
 #include "panel/filepanel.h"

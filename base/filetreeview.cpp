@@ -1,4 +1,4 @@
-#include "app/filetreeview.h"
+#include "base/filetreeview.h"
 
 #include <QDir>
 #include <QFileSystemModel>

@@ -1,4 +1,4 @@
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "app/childprocess.h"
+#include "base/childprocess.h"
 
 namespace ChildProcess {
 void dieWithParent(QProcess*)

@@ -1,4 +1,4 @@
-#include "app/desktopentry.h"
+#include "base/desktopentry.h"
 
 #include <QDir>
 #include <QFile>

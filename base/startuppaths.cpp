@@ -1,4 +1,4 @@
-#include "app/startuppaths.h"
+#include "base/startuppaths.h"
 
 #include "desktop/elevatedrunner.h"
 

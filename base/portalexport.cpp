@@ -1,4 +1,4 @@
-#include "app/portalexport.h"
+#include "base/portalexport.h"
 
 namespace PortalExport {
 void addTo(QMimeData*)

@@ -1,4 +1,4 @@
-#include "app/darkmode.h"
+#include "base/darkmode.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "app/standardbuttons.h"
+#include "base/standardbuttons.h"
 
 #include "temptree.h"
 #include "testenv.h"

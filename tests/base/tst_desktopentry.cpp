@@ -1,4 +1,4 @@
-#include "app/desktopentry.h"
+#include "base/desktopentry.h"
 
 #include "temptree.h"
 #include "testenv.h"

@@ -1,6 +1,6 @@
 // The folder tree: folders only, rooting on first need, the bold current
 // row, clicks and the owner's context-menu hook.
-#include "app/filetreeview.h"
+#include "base/filetreeview.h"
 
 #include "temptree.h"
 #include "testenv.h"

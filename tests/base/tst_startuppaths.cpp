@@ -1,4 +1,4 @@
-#include "app/startuppaths.h"
+#include "base/startuppaths.h"
 
 #include "temptree.h"
 #include "testenv.h"

@@ -1,4 +1,4 @@
-#include "app/defaultopener.h"
+#include "base/defaultopener.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "app/flowlayout.h"
+#include "base/flowlayout.h"
 
 #include <QWidget>
 
