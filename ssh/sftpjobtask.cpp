@@ -1,20 +1,29 @@
 #include "ssh/sftpjobtask.h"
 
+#include "fs/fileops.h"
+#include "fs/pendingfile.h"
 #include "ssh/sftpbackend.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <libssh2.h>
 #include <libssh2_sftp.h>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// libssh2 keeps four buffer lengths of read requests in flight; with less than
-// 1 MiB a download cannot keep the server busy.
+// libssh2 keeps four buffer lengths of read requests in flight, in requests
+// of at most 30000 bytes each. A big download needs 1 MiB to keep the
+// server busy; a small one reads with a buffer sized so that its requests
+// reach just past the end of the file, which brings the data and the end
+// in one round trip without asking for hundreds of empty reads.
 constexpr qint64 kBufferSize = 1048576;
+constexpr qint64 kReadRequest = 30000;
 constexpr qint64 kBytesPerStep = 4194304;
 constexpr int kReadsPerStep = 512;
 constexpr int kNameBuffer = 4096;
@@ -128,6 +137,29 @@ QString localText(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// The read buffer of a download of `size` bytes (-1: unknown).
+qint64 readBufferFor(qint64 size)
+{
+    if (size < 0)
+        return kBufferSize;
+    // Four buffers cover the file and one request beyond it.
+    return qBound(kReadRequest / 4 + 1, (size + kReadRequest) / 4 + 1, kBufferSize);
+}
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 } // namespace
 
 std::atomic<bool> SftpJobTask::failNextSecondRename{false};
@@ -145,8 +177,13 @@ SftpJobTask::SftpJobTask(std::shared_ptr<SftpLink> link, quint64 id, int kind, c
 
 SftpJobTask::~SftpJobTask()
 {
-    delete m_saveFile; // an uncommitted download is discarded
+    // An unplaced download is discarded with m_localFile.
     delete m_sourceFile;
+}
+
+bool SftpJobTask::runsSideBySide() const
+{
+    return m_kind == SftpBackend::Job::Download;
 }
 
 int SftpJobTask::step(SshConnection& c)
@@ -260,11 +297,17 @@ int SftpJobTask::resolveLinks(SshConnection& c)
 int SftpJobTask::retr(SshConnection& c)
 {
     if (m_phase == Open) {
-        if (!m_saveFile) {
-            m_saveFile = new QSaveFile(m_otherPath);
-            if (!m_saveFile->open(QIODevice::WriteOnly)) {
-                delete m_saveFile;
-                m_saveFile = nullptr;
+        if (!m_localFile) {
+            const QByteArray target = FileOps::encodePath(m_otherPath);
+            // A file it replaces gives its permission bits; a new one gets
+            // what the umask leaves of 0666, as any new file.
+            struct stat old;
+            const bool taken = ::lstat(target.constData(), &old) == 0;
+            const bool replacing = taken && S_ISREG(old.st_mode);
+            m_localFile = std::make_unique<FileOps::PendingFile>(target);
+            if ((taken && S_ISDIR(old.st_mode)) || m_localFile->create(0666) != 0
+                || (replacing && ::fchmod(m_localFile->handle(), old.st_mode & 07777) != 0)) {
+                m_localFile.reset();
                 finish(false, SftpBackend::tr("No se puede escribir: %1").arg(localText(m_otherPath)), false);
                 return kFinished;
             }
@@ -295,7 +338,7 @@ int SftpJobTask::retr(SshConnection& c)
             return kBroken;
         if (rc == 0 && (attributes.flags & LIBSSH2_SFTP_ATTR_SIZE))
             m_total = qint64(attributes.filesize);
-        m_buffer.resize(kBufferSize);
+        m_buffer.resize(readBufferFor(m_total));
         m_phase = Transfer;
     }
     qint64 moved = 0;
@@ -309,7 +352,7 @@ int SftpJobTask::retr(SshConnection& c)
             m_phase = Close;
             return closeHandle(c);
         }
-        if (m_saveFile->write(m_buffer.constData(), n) < n) {
+        if (!writeAll(m_localFile->handle(), m_buffer.constData(), n)) {
             m_message = SftpBackend::tr("No se puede escribir: %1").arg(localText(m_otherPath));
             dropLocal();
             m_phase = Close;
@@ -526,10 +569,9 @@ int SftpJobTask::closeHandle(SshConnection& c)
         finish(false, m_message, false);
         return kFinished;
     }
-    if (m_saveFile) {
-        const bool committed = m_saveFile->commit();
-        delete m_saveFile;
-        m_saveFile = nullptr;
+    if (m_localFile) {
+        const bool committed = m_localFile->place(true) == 0;
+        m_localFile.reset();
         if (!committed) {
             finish(false, SftpBackend::tr("No se puede escribir: %1").arg(localText(m_otherPath)), false);
             return kFinished;
@@ -703,11 +745,7 @@ void SftpJobTask::progress(qint64 done, qint64 total, bool force)
 
 void SftpJobTask::dropLocal()
 {
-    if (m_saveFile) {
-        m_saveFile->cancelWriting();
-        delete m_saveFile;
-        m_saveFile = nullptr;
-    }
+    m_localFile.reset();
     delete m_sourceFile;
     m_sourceFile = nullptr;
 }

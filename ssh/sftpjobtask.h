@@ -8,8 +8,10 @@
 // where the remote home folder is.
 //
 // What a job leaves behind:
-// - a download writes through QSaveFile: the local file exists only once
-//   it is complete;
+// - a download writes a FileOps::PendingFile (fs/pendingfile.h), as local
+//   copies do: the local file takes its name only once complete, replacing
+//   a file of that name in one step and keeping that file's permission
+//   bits; nothing is synced to disk;
 // - an upload writes "<target>.tzn-parcial" and moves it into place; when
 //   the server will not rename over the old file, the old file is first
 //   moved aside and removed only once the new one is in place, and put back
@@ -37,7 +39,9 @@
 struct SftpLink;
 struct _LIBSSH2_SFTP_HANDLE;
 class QFile;
-class QSaveFile;
+namespace FileOps {
+class PendingFile;
+}
 
 class SftpJobTask : public SshTask {
 public:
@@ -63,6 +67,8 @@ public:
 
     bool usesSftp() const override { return true; }
     int sftpLane() const override { return m_lane; }
+    // Downloads only read on the server: several run at once.
+    bool runsSideBySide() const override;
     int step(SshConnection& connection) override;
     void release(SshConnection& connection) override;
     void abort(const QString& reason, bool lost) override;
@@ -108,7 +114,7 @@ private:
     QString m_message;
     QList<VfsEntry> m_entries;
     int m_linkIndex = 0;
-    QSaveFile* m_saveFile = nullptr;
+    std::unique_ptr<FileOps::PendingFile> m_localFile;
     QFile* m_sourceFile = nullptr;
     QByteArray m_buffer;
     qint64 m_bufferFill = 0;
