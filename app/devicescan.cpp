@@ -1,6 +1,6 @@
 #include "app/devicescan.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,12 +6,13 @@
 #include "app/mainwindow.h"
 #include "app/messagehandler.h"
 #include "app/quitsignal.h"
-#include "app/standardbuttons.h"
-#include "app/startuppaths.h"
+#include "base/standardbuttons.h"
+#include "base/startuppaths.h"
 #include "desktop/defaulthandlers.h"
 #include "desktop/elevatedrunner.h"
 #include "desktop/windowscripts.h"
 #include "fs/fileops.h"
+#include "fs/privatefolder.h"
 #include "fs/remotechain.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QThreadPool>
 #include <QTimer>
@@ -30,13 +30,12 @@
 
 namespace {
 
-const char kRestoreArg[] = "--restaurar-predeterminados";
 const int kForwardTimeoutMs = 1500;
 
 bool asksForRestore(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], kRestoreArg) == 0)
+        if (std::strcmp(argv[i], StartupPaths::kRestoreDefaultsOption) == 0)
             return true;
     return false;
 }
@@ -94,9 +93,10 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(applicationIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!dataDir.isEmpty())
-        QDir().mkpath(dataDir);
+    // Settings, data and cache hold secrets, connection records and copies
+    // of remote files: their folders are the user's alone. A failure is
+    // ignored here; what needs a folder reports it.
+    PrivateFolder::ensureAppFolders();
 
     const bool trash = StartupPaths::asksForTrash(arguments);
     if (trash && InstanceChannel::forwardTrashRequest(InstanceChannel::defaultName(), kForwardTimeoutMs))

@@ -2,10 +2,10 @@
 // window and the view commands.
 #include "app/mainwindow.h"
 
-#include "app/defaultopener.h"
-#include "app/desktopentry.h"
-#include "app/filetreeview.h"
-#include "app/startuppaths.h"
+#include "base/defaultopener.h"
+#include "base/desktopentry.h"
+#include "base/filetreeview.h"
+#include "base/startuppaths.h"
 #include "desktop/desktopapps.h"
 #include "fs/fileopsui.h"
 #include "help/helpdialog.h"
@@ -28,6 +28,8 @@
 #include <QStatusBar>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -162,6 +164,8 @@ void MainWindow::onPanelFocused(FilePanel* panel)
     m_active = panel;
     if (!panel)
         return;
+    if (std::find(m_panels.cbegin(), m_panels.cend(), panel) != m_panels.cend())
+        m_lastFilePanel = panel;
     showStatusPath(panel->currentPath());
     if (m_tree)
         m_tree->syncToPath(panel->currentPath());
@@ -173,6 +177,13 @@ void MainWindow::onPanelFocused(FilePanel* panel)
         if (p)
             disconnect(p, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
     connect(panel, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
+}
+
+FilePanel* MainWindow::localTarget() const
+{
+    if (m_active && !m_active->isRemote())
+        return m_active;
+    return m_lastFilePanel ? m_lastFilePanel : m_panels.at(0);
 }
 
 void MainWindow::onFocusChanged(QWidget*, QWidget* now)

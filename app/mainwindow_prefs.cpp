@@ -2,8 +2,8 @@
 // appearance.
 #include "app/mainwindow.h"
 
-#include "app/darkmode.h"
 #include "app/prefsdialog.h"
+#include "base/darkmode.h"
 #include "panel/filepanel.h"
 
 #include <QAction>

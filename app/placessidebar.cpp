@@ -1,7 +1,7 @@
 #include "app/placessidebar.h"
 
-#include "app/childprocess.h"
-#include "app/filetreeview.h"
+#include "base/childprocess.h"
+#include "base/filetreeview.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,5 +1,6 @@
 #include "app/prefsdialog.h"
 
+#include "base/preferences.h"
 #include "help/helpdialog.h"
 
 #include <QButtonGroup>
@@ -35,12 +36,12 @@ const Lang kLangs[16] = {
     {"nl", u8"Nederlands"}, {"he", u8"עברית"}, {"tr", u8"Türkçe"},    {"eo", u8"Esperanto"},
 };
 
-const char kDarkMode[] = "prefs/darkMode";
-const char kShowHidden[] = "prefs/showHidden";
+using Preferences::kDarkMode;
+using Preferences::kDefaultView;
+using Preferences::kIconSize;
+using Preferences::kShowHidden;
+using Preferences::kSingleClick;
 const char kLanguage[] = "language";
-const char kDefaultView[] = "prefs/defaultView";
-const char kIconSize[] = "prefs/iconSize";
-const char kSingleClick[] = "prefs/singleClick";
 const char kOpenIn[] = "predeterminado/abrirEn";
 const char kNoAsk[] = "predeterminado/noPreguntar";
 
@@ -120,31 +121,6 @@ PrefsDialog::MessageHook& PrefsDialog::messageHook()
 {
     static MessageHook hook;
     return hook;
-}
-
-bool PrefsDialog::darkMode()
-{
-    return QSettings().value(QLatin1String(kDarkMode), false).toBool();
-}
-
-bool PrefsDialog::showHidden()
-{
-    return QSettings().value(QLatin1String(kShowHidden), false).toBool();
-}
-
-bool PrefsDialog::singleClickOpen()
-{
-    return QSettings().value(QLatin1String(kSingleClick), false).toBool();
-}
-
-int PrefsDialog::defaultViewMode()
-{
-    return QSettings().value(QLatin1String(kDefaultView), 0).toInt();
-}
-
-int PrefsDialog::defaultIconSize()
-{
-    return QSettings().value(QLatin1String(kIconSize), 64).toInt();
 }
 
 void PrefsDialog::buildUi()

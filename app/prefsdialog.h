@@ -4,8 +4,8 @@
 //
 // It reads and writes "prefs/…", "predeterminado/…" and "language", and
 // reports each stored change by a signal; the main window applies the
-// change to the running program. Its static readers serve the windows that
-// read those preferences when they build themselves. GUI thread only.
+// change to the running program. Windows that read those preferences when
+// they build themselves use base/preferences.h. GUI thread only.
 #pragma once
 
 #include "desktop/defaulthandlers.h"
@@ -30,16 +30,6 @@ class PrefsDialog : public QDialog {
 public:
     explicit PrefsDialog(QWidget* parent = nullptr);
     ~PrefsDialog() override;
-
-    // "prefs/darkMode", "prefs/showHidden", "prefs/singleClick": false when
-    // missing.
-    static bool darkMode();
-    static bool showHidden();
-    static bool singleClickOpen();
-    // "prefs/defaultView": a panel view mode, 0 (details) when missing.
-    static int defaultViewMode();
-    // "prefs/iconSize": pixels, 64 when missing.
-    static int defaultIconSize();
 
     // Shows the message boxes of the default-program changes in place of
     // exec() when set (tests): gets the built box.

@@ -1,8 +1,8 @@
 #include "archive/extractui.h"
 #include "archive/extractui_p.h"
 
-#include "app/sizeformat.h"
 #include "archive/archive.h"
+#include "base/sizeformat.h"
 #include "fs/fileops.h"
 #include "fs/fileopsui.h"
 #include "fs/undomanager.h"

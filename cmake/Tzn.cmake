@@ -1,12 +1,41 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# tzn_library(<target> [WIDGETS] SOURCES <files…> [LIBS <targets…>])
+# Libraries stand on three levels: the base (helpers that every library may
+# use, in base/, and the compiled resources), the subsystems, and the shell
+# (the main window, in app/). A library links only libraries of its own
+# level or below, a core library (no widgets) links no widget library, and
+# no library reaches itself through its links. tzn_check_layers(), run once
+# every folder is added, refuses the configuration otherwise, so a link
+# upwards or a cycle never creeps in.
+set(TZN_LEVELS base subsystem shell)
+
+# tzn_declare_library(<target> <level> <widgets>)
+# Enters a library that is not made by tzn_library into the level check.
+function(tzn_declare_library name level widgets)
+  list(FIND TZN_LEVELS ${level} rank)
+  if(rank LESS 0)
+    message(FATAL_ERROR "${name}: unknown level '${level}' (one of: ${TZN_LEVELS})")
+  endif()
+  set_target_properties(${name} PROPERTIES TZN_LEVEL ${rank} TZN_WIDGETS ${widgets})
+  set_property(GLOBAL APPEND PROPERTY TZN_LIBRARIES ${name})
+endfunction()
+
+# tzn_library(<target> [WIDGETS] [LEVEL base|shell] SOURCES <files…> [LIBS <targets…>])
 # A static library rooted at the project folder, so that headers are included
 # as "fs/localbackend.h". Core libraries get no widget headers at all: an
-# accidental widget include in them fails the build.
+# accidental widget include in them fails the build. The level is
+# "subsystem" unless given.
 function(tzn_library name)
-  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "LEVEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_LEVEL)
+    set(A_LEVEL subsystem)
+  endif()
   add_library(${name} STATIC ${A_SOURCES})
+  if(A_WIDGETS)
+    tzn_declare_library(${name} ${A_LEVEL} ON)
+  else()
+    tzn_declare_library(${name} ${A_LEVEL} OFF)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core ${A_LIBS})
   if(A_WIDGETS)
@@ -21,6 +50,98 @@ function(tzn_library name)
   list(LENGTH A_SOURCES count)
   if(count GREATER 4)
     target_precompile_headers(${name} PRIVATE ${pch})
+  endif()
+endfunction()
+
+# tzn_check_layers()
+# Walks the direct links of every declared library: fails on a link to a
+# higher level, on a core library linking a widget library, on a project
+# library that was never declared, and on a cycle (CMake itself accepts
+# cycles of static libraries and repeats them on the link line).
+function(tzn_check_layers)
+  get_property(libs GLOBAL PROPERTY TZN_LIBRARIES)
+  set(problems)
+  foreach(lib ${libs})
+    get_target_property(rank ${lib} TZN_LEVEL)
+    get_target_property(widgets ${lib} TZN_WIDGETS)
+    list(GET TZN_LEVELS ${rank} level)
+    get_target_property(links ${lib} LINK_LIBRARIES)
+    if(NOT links)
+      set(links)
+    endif()
+    set(edges_${lib})
+    foreach(dep ${links})
+      if(dep MATCHES "^::@" OR NOT TARGET ${dep} OR dep STREQUAL lib)
+        continue()
+      endif()
+      get_target_property(drank ${dep} TZN_LEVEL)
+      if(NOT drank AND NOT drank STREQUAL "0")
+        if(dep MATCHES "^tzn_")
+          list(APPEND problems "${lib} links ${dep}, which is not declared (tzn_library or tzn_declare_library)")
+        endif()
+        continue()
+      endif()
+      list(GET TZN_LEVELS ${drank} dlevel)
+      get_target_property(dwidgets ${dep} TZN_WIDGETS)
+      if(drank GREATER rank)
+        list(APPEND problems "${lib} (${level}) links ${dep} (${dlevel}), a higher level")
+      endif()
+      if(NOT widgets AND dwidgets)
+        list(APPEND problems "${lib} (no widgets) links the widget library ${dep}")
+      endif()
+      list(APPEND edges_${lib} ${dep})
+    endforeach()
+  endforeach()
+
+  # Peels off libraries whose links all lie in the peeled set; whatever is
+  # left lies on a cycle or links one. Then follows links inside the rest
+  # from one library until a library repeats: that is a cycle.
+  set(left ${libs})
+  set(progress TRUE)
+  while(progress)
+    set(progress FALSE)
+    set(next)
+    foreach(lib ${left})
+      set(blocked FALSE)
+      foreach(dep ${edges_${lib}})
+        list(FIND left ${dep} at)
+        if(at GREATER_EQUAL 0)
+          set(blocked TRUE)
+          break()
+        endif()
+      endforeach()
+      if(blocked)
+        list(APPEND next ${lib})
+      else()
+        set(progress TRUE)
+      endif()
+    endforeach()
+    set(left ${next})
+  endwhile()
+  if(left)
+    list(GET left 0 lib)
+    set(path)
+    list(FIND path ${lib} at)
+    while(at LESS 0)
+      list(APPEND path ${lib})
+      foreach(dep ${edges_${lib}})
+        list(FIND left ${dep} inside)
+        if(inside GREATER_EQUAL 0)
+          set(lib ${dep})
+          break()
+        endif()
+      endforeach()
+      list(FIND path ${lib} at)
+    endwhile()
+    list(SUBLIST path ${at} -1 cycle)
+    list(APPEND cycle ${lib})
+    list(JOIN cycle " -> " text)
+    list(APPEND problems "a cycle of links: ${text}")
+  endif()
+
+  if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "The libraries' links break the levels:\n  ${text}")
   endif()
 endfunction()
 

@@ -1,6 +1,6 @@
 #include "diskusage/duchart.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "diskusage/duchart.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

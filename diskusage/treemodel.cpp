@@ -1,6 +1,6 @@
 #include "diskusage/treemodel.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "diskusage/duchart.h"
 
 #include <QApplication>

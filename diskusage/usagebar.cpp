@@ -1,6 +1,6 @@
 #include "diskusage/usagebar.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "diskusage/pie3d.h"
 
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
 #include "fs/fileopsui.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "fs/undomanager.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // while it runs, and a box listing the failures at the end.
 #include "fs/remotechain.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 
 #include <QMessageBox>
 #include <QPointer>

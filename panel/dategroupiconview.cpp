@@ -1,6 +1,6 @@
 #include "panel/dategroupiconview.h"
 
-#include "app/portalexport.h"
+#include "base/portalexport.h"
 #include "fs/folderwatch.h"
 #include "fs/localbackend.h"
 #include "panel/markdelegate.h"

@@ -9,9 +9,9 @@
 #include "panel/filepanel.h"
 #include "panel/panelfilemodel.h"
 
-#include "app/defaultopener.h"
 #include "archive/compress.h"
 #include "archive/extractui.h"
+#include "base/defaultopener.h"
 #include "convert/newdocuments.h"
 #include "desktop/appchooserdialog.h"
 #include "desktop/desktopapps.h"

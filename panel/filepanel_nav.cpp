@@ -2,8 +2,8 @@
 // forward history with its menus.
 #include "panel/filepanel.h"
 
-#include "app/filetreeview.h"
-#include "app/startuppaths.h"
+#include "base/filetreeview.h"
+#include "base/startuppaths.h"
 #include "fs/remotebackend.h"
 #include "panel/dategroupiconview.h"
 #include "panel/panelfilemodel.h"

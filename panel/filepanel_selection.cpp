@@ -5,8 +5,8 @@
 #include "fs/remotebackend.h"
 #include <QStandardItemModel>
 
-#include "app/desktopentry.h"
-#include "app/portalexport.h"
+#include "base/desktopentry.h"
+#include "base/portalexport.h"
 #include "fs/fileopsui.h"
 #include "fs/vfsbackend.h"
 #include "panel/copiedfiles.h"

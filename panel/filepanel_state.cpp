@@ -4,7 +4,7 @@
 // store and drops it.
 #include "panel/filepanel.h"
 
-#include "app/prefsdialog.h"
+#include "base/preferences.h"
 #include "panel/recentlinks.h"
 #include "panel/recentpaths.h"
 
@@ -68,7 +68,7 @@ QString FilePanel::restoreState(const QString& group)
                                                                                              : Qt::AscendingOrder;
     detailsView->sortByColumn(sortColumn, sortOrder);
 
-    const int fallback = PrefsDialog::defaultViewMode();
+    const int fallback = Preferences::defaultViewMode();
     bool ok = false;
     int mode = settings.value(key(group, "viewMode"), fallback).toInt(&ok);
     if (!ok || mode < 0 || mode > 3)

@@ -2,8 +2,8 @@
 // focus report and re-translation on a language change.
 #include "panel/filepanel.h"
 
-#include "app/filetreeview.h"
-#include "app/sizeformat.h"
+#include "base/filetreeview.h"
+#include "base/sizeformat.h"
 #include "panel/panelfilemodel.h"
 
 #include <QAction>
@@ -70,10 +70,15 @@ void FilePanel::setShowHidden(bool show)
 
 void FilePanel::setEmbeddedTreeVisible(bool visible)
 {
-    embeddedTree->setVisible(visible);
+    // The tree shows the local disk: with a server in the panel it stays
+    // hidden, and comes back as asked when the panel is local again.
+    treeWanted = visible;
+    const bool shown = visible && !remoteBackend;
+    embeddedTree->setVisible(shown);
     const QSignalBlocker block(treeToggle);
     treeToggle->setChecked(visible);
-    if (visible)
+    treeToggle->setEnabled(!remoteBackend);
+    if (shown)
         embeddedTree->syncToPath(currentPath());
 }
 

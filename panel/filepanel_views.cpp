@@ -2,7 +2,7 @@
 // wheel, the icon grid, and opening entries with one click or two.
 #include "panel/filepanel.h"
 
-#include "app/prefsdialog.h"
+#include "base/preferences.h"
 #include "panel/dategroupiconview.h"
 
 #include <QAction>
@@ -101,7 +101,7 @@ void FilePanel::applyViewMode()
         viewStack->setCurrentIndex(1);
         break;
     case 2:
-        setIconsMode(PrefsDialog::defaultIconSize());
+        setIconsMode(Preferences::defaultIconSize());
         break;
     case 3:
         dateView->setPath(currentPath());

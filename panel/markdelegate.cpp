@@ -1,6 +1,6 @@
 #include "panel/markdelegate.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "panel/panelfilemodel.h"
 
 #include <QAbstractItemView>

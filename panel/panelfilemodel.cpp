@@ -1,6 +1,6 @@
 #include "panel/panelfilemodel.h"
 
-#include "app/portalexport.h"
+#include "base/portalexport.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // PreviewWindow: the loaders that need no external program. Each reads and
 // draws on the global pool and hands one display page back to the GUI
 // thread, where present() shows it if the request is still current.
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "preview/docreader.h"
 #include "preview/odpslides.h"
 #include "preview/pptxslides.h"

@@ -2,7 +2,7 @@
 // media facts, archive listings) and the ZIP listing made without one. One
 // program runs for the window at a time; it is killed when the request
 // changes, at its time-out, or once its output passes the kept size.
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "preview/installhint.h"
 #include "preview/previewwindow.h"
 #include "preview/previewwindow_p.h"

@@ -2,7 +2,7 @@
 // that its batches become.
 #include "search/searchdialog.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "search/searchdialog_p.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // the commands on result paths.
 #include "search/searchdialog.h"
 
-#include "app/portalexport.h"
-#include "app/sizeformat.h"
+#include "base/portalexport.h"
+#include "base/sizeformat.h"
 #include "diskusage/diskusagewindow.h"
 #include "fs/fileops.h"
 #include "fs/fileopsui.h"

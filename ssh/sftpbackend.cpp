@@ -47,11 +47,6 @@ void SftpBackend::init()
     connect(m_session, &SshSession::passphraseNeeded, this, &SftpBackend::passphraseNeeded);
 }
 
-QString SftpBackend::cancelledText()
-{
-    return tr("Cancelado");
-}
-
 SshSession* SftpBackend::session() const
 {
     return m_session;
@@ -230,7 +225,7 @@ void SftpBackend::startNextJob()
 }
 
 void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, bool lost,
-                                const QList<VfsEntry>& entries, const QString& path)
+                                const QList<VfsEntry>& entries, const QString& path, const QStringList& refused)
 {
     int at = 0;
     while (at < m_running.size() && m_running.at(at).id != id)
@@ -266,8 +261,14 @@ void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, boo
         }
         return;
     }
+    const QString notice = ok ? reportLeftOut(path, refused) : QString();
     if (!job.listed) {
         if (ok && job.kind == Job::List) {
+            if (!refused.isEmpty()) {
+                Q_EMIT entriesLeftOut(path, int(refused.size()), notice);
+                if (!self)
+                    return;
+            }
             Q_EMIT entriesReady(path, entries);
             if (!self)
                 return;
@@ -275,7 +276,7 @@ void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, boo
         finishJob(job, ok, message);
         return;
     }
-    job.listed(ok, ok ? QString() : message, entries);
+    job.listed(ok, ok ? notice : message, entries);
     if (self)
         startNextJob();
 }

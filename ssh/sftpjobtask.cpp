@@ -1,7 +1,7 @@
 #include "ssh/sftpjobtask.h"
 
 #include "fs/fileops.h"
-#include "fs/pendingfile.h"
+#include "fs/partfile.h"
 #include "ssh/sftpbackend.h"
 
 #include <QDir>
@@ -10,10 +10,6 @@
 
 #include <libssh2.h>
 #include <libssh2_sftp.h>
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,12 +45,11 @@ QString expandHome(const QString& home, const QString& path)
     return path;
 }
 
-// A name a folder listing may hold; anything else could lead out of the
-// folder it is joined to.
+// A name a folder listing may hold besides "." and ".."; anything else
+// could lead out of the folder it is joined to.
 bool isSafeName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
 QString permissionText(unsigned long mode)
@@ -118,7 +113,7 @@ QString statusReason(unsigned long status)
 
 QString failureText(const QString& action, const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1 %2: %3").arg(action, path, reason);
+    return QStringLiteral("%1 %2: %3").arg(action, FileOps::readablePath(path), reason);
 }
 
 // "%1 %2: %3" with the reason of the server's last answer.
@@ -134,7 +129,7 @@ QString sftpError(SshConnection& c, const QString& action, const QString& path)
 
 QString localText(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return FileOps::readablePath(QDir::toNativeSeparators(path));
 }
 
 // The read buffer of a download of `size` bytes (-1: unknown).
@@ -144,20 +139,6 @@ qint64 readBufferFor(qint64 size)
         return kBufferSize;
     // Four buffers cover the file and one request beyond it.
     return qBound(kReadRequest / 4 + 1, (size + kReadRequest) / 4 + 1, kBufferSize);
-}
-
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
 }
 
 } // namespace
@@ -177,7 +158,7 @@ SftpJobTask::SftpJobTask(std::shared_ptr<SftpLink> link, quint64 id, int kind, c
 
 SftpJobTask::~SftpJobTask()
 {
-    // An unplaced download is discarded with m_localFile.
+    delete m_saveFile; // an uncommitted download is discarded with it
     delete m_sourceFile;
 }
 
@@ -192,7 +173,8 @@ int SftpJobTask::step(SshConnection& c)
         return kFinished;
     if (m_phase == Start) {
         m_resolvedPath = expandHome(c.home, m_remotePath);
-        m_resolvedUtf8 = m_resolvedPath.toUtf8();
+        // Names go back with the bytes the server listed them with.
+        m_resolvedUtf8 = FileOps::encodePath(m_resolvedPath);
         m_phase = Open;
         m_progressTimer.start();
     }
@@ -249,6 +231,7 @@ int SftpJobTask::list(SshConnection& c)
                 return named == 0 ? kWouldBlock : kProgressed;
             if (rc < 0) {
                 m_entries.clear();
+                m_refused.clear();
                 return failed(c, rc, SftpBackend::tr("No se pudo listar"));
             }
             if (rc == 0) {
@@ -256,9 +239,13 @@ int SftpJobTask::list(SshConnection& c)
                 break;
             }
             ++named;
-            const QString entryName = QString::fromUtf8(name, rc);
-            if (!isSafeName(entryName))
+            const QString entryName = FileOps::decodePath(QByteArray(name, rc));
+            if (entryName == QLatin1String(".") || entryName == QLatin1String(".."))
                 continue;
+            if (!isSafeName(entryName)) {
+                m_refused.append(entryName);
+                continue;
+            }
             m_entries.append(entryFrom(entryName, prefix + entryName, attributes));
         }
         if (m_phase == Transfer)
@@ -275,7 +262,7 @@ int SftpJobTask::resolveLinks(SshConnection& c)
             ++m_linkIndex;
             continue;
         }
-        const QByteArray path = entry.path.toUtf8();
+        const QByteArray path = FileOps::encodePath(entry.path);
         LIBSSH2_SFTP_ATTRIBUTES attributes;
         const int rc = libssh2_sftp_stat_ex(c.sftp(), path.constData(), unsigned(path.size()), LIBSSH2_SFTP_STAT,
                                             &attributes);
@@ -297,17 +284,12 @@ int SftpJobTask::resolveLinks(SshConnection& c)
 int SftpJobTask::retr(SshConnection& c)
 {
     if (m_phase == Open) {
-        if (!m_localFile) {
-            const QByteArray target = FileOps::encodePath(m_otherPath);
-            // A file it replaces gives its permission bits; a new one gets
-            // what the umask leaves of 0666, as any new file.
-            struct stat old;
-            const bool taken = ::lstat(target.constData(), &old) == 0;
-            const bool replacing = taken && S_ISREG(old.st_mode);
-            m_localFile = std::make_unique<FileOps::PendingFile>(target);
-            if ((taken && S_ISDIR(old.st_mode)) || m_localFile->create(0666) != 0
-                || (replacing && ::fchmod(m_localFile->handle(), old.st_mode & 07777) != 0)) {
-                m_localFile.reset();
+        if (!m_saveFile) {
+            m_saveFile = new PartFile(QDir::isAbsolutePath(m_otherPath) ? m_otherPath
+                                                                         : QDir::current().absoluteFilePath(m_otherPath));
+            if (!m_saveFile->open()) {
+                delete m_saveFile;
+                m_saveFile = nullptr;
                 finish(false, SftpBackend::tr("No se puede escribir: %1").arg(localText(m_otherPath)), false);
                 return kFinished;
             }
@@ -352,7 +334,7 @@ int SftpJobTask::retr(SshConnection& c)
             m_phase = Close;
             return closeHandle(c);
         }
-        if (!writeAll(m_localFile->handle(), m_buffer.constData(), n)) {
+        if (!m_saveFile->write(m_buffer.constData(), n)) {
             m_message = SftpBackend::tr("No se puede escribir: %1").arg(localText(m_otherPath));
             dropLocal();
             m_phase = Close;
@@ -370,8 +352,8 @@ int SftpJobTask::stor(SshConnection& c)
 {
     if (m_phase == Open) {
         if (!m_sourceFile) {
-            m_sourceFile = new QFile(m_otherPath);
-            if (!m_sourceFile->open(QIODevice::ReadOnly)) {
+            m_sourceFile = new QFile;
+            if (!PartFile::openForReading(m_sourceFile, m_otherPath)) {
                 delete m_sourceFile;
                 m_sourceFile = nullptr;
                 finish(false, SftpBackend::tr("No se puede leer: %1").arg(localText(m_otherPath)), false);
@@ -406,7 +388,7 @@ int SftpJobTask::stor(SshConnection& c)
             }
         }
         if (m_partialUtf8.isEmpty())
-            m_partialUtf8 = (m_resolvedPath + QStringLiteral(".tzn-parcial")).toUtf8();
+            m_partialUtf8 = m_resolvedUtf8 + ".tzn-parcial";
         m_handle = libssh2_sftp_open_ex(c.sftp(), m_partialUtf8.constData(), unsigned(m_partialUtf8.size()),
                                         LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_TRUNC,
                                         m_targetMode >= 0 ? long(m_targetMode) : kNewFileMode,
@@ -480,7 +462,7 @@ int SftpJobTask::simple(SshConnection& c)
     if (m_kind == SftpBackend::Job::Rename && !m_checked) {
         // Never rename over an entry: some servers would replace it.
         const QString target = expandHome(c.home, m_otherPath);
-        m_otherUtf8 = target.toUtf8();
+        m_otherUtf8 = FileOps::encodePath(target);
         LIBSSH2_SFTP_ATTRIBUTES attributes;
         const int rc = libssh2_sftp_stat_ex(sftp, m_otherUtf8.constData(), unsigned(m_otherUtf8.size()),
                                             LIBSSH2_SFTP_LSTAT, &attributes);
@@ -569,9 +551,11 @@ int SftpJobTask::closeHandle(SshConnection& c)
         finish(false, m_message, false);
         return kFinished;
     }
-    if (m_localFile) {
-        const bool committed = m_localFile->place(true) == 0;
-        m_localFile.reset();
+    if (m_saveFile) {
+        // One rename puts the whole file in place; no sync, as for any copy.
+        const bool committed = m_saveFile->commit();
+        delete m_saveFile;
+        m_saveFile = nullptr;
         if (!committed) {
             finish(false, SftpBackend::tr("No se puede escribir: %1").arg(localText(m_otherPath)), false);
             return kFinished;
@@ -592,7 +576,7 @@ int SftpJobTask::closeHandle(SshConnection& c)
 int SftpJobTask::finishUpload(SshConnection& c)
 {
     LIBSSH2_SFTP* sftp = c.sftp();
-    const QString partialPath = QString::fromUtf8(m_partialUtf8);
+    const QString partialPath = FileOps::readablePath(FileOps::decodePath(m_partialUtf8));
     int rc = 0;
     switch (m_phase) {
     case Commit:
@@ -616,10 +600,8 @@ int SftpJobTask::finishUpload(SshConnection& c)
             break;
         }
         if (m_phase == Commit) {
-            m_asideUtf8 = QStringLiteral("%1.tzn-anterior-%2")
-                              .arg(m_resolvedPath)
-                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                              .toUtf8();
+            m_asideUtf8 = m_resolvedUtf8 + ".tzn-anterior-"
+                + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
             m_phase = MoveAside;
             return kProgressed;
         }
@@ -656,7 +638,8 @@ int SftpJobTask::finishUpload(SshConnection& c)
             return kBroken;
         if (rc < 0) {
             m_message += QLatin1Char(' ')
-                + SftpBackend::tr("El archivo anterior quedó en %1.").arg(QString::fromUtf8(m_asideUtf8));
+                + SftpBackend::tr("El archivo anterior quedó en %1.")
+                      .arg(FileOps::readablePath(FileOps::decodePath(m_asideUtf8)));
         }
         m_asideUtf8.clear();
         return endFailedUpload();
@@ -718,9 +701,9 @@ void SftpJobTask::finish(bool ok, const QString& message, bool lost)
     if (SftpBackend* backend = m_link->backend) {
         QMetaObject::invokeMethod(
             backend,
-            [link = m_link, id = m_id, ok, message, lost, entries = m_entries, path] {
+            [link = m_link, id = m_id, ok, message, lost, entries = m_entries, path, refused = m_refused] {
                 if (SftpBackend* b = link->backend)
-                    b->onJobFinished(id, ok, message, lost, entries, path);
+                    b->onJobFinished(id, ok, message, lost, entries, path, refused);
             },
             Qt::QueuedConnection);
     }
@@ -745,7 +728,10 @@ void SftpJobTask::progress(qint64 done, qint64 total, bool force)
 
 void SftpJobTask::dropLocal()
 {
-    m_localFile.reset();
+    if (m_saveFile) {
+        delete m_saveFile; // removes the part
+        m_saveFile = nullptr;
+    }
     delete m_sourceFile;
     m_sourceFile = nullptr;
 }

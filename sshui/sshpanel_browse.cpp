@@ -2,7 +2,7 @@
 // folder tree, navigation and the enabling of the actions.
 #include "sshui/sshpanel.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "fs/remotechain.h"
 #include "remote/connectionlog.h"
 #include "remote/connectionlogwindow.h"

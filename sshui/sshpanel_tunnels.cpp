@@ -2,7 +2,7 @@
 // and the live status window.
 #include "sshui/sshpanel.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "ssh/sshsession.h"
 #include "ssh/sshtunnel.h"
 

@@ -1,6 +1,6 @@
 #include "tools/batchrenamedialog.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "fs/fileopsui.h"
 #include "fs/undomanager.h"
 #include "help/helpdialog.h"

@@ -1,6 +1,6 @@
 #include "tools/clipboardmanager.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "convert/docconverter.h"
 #include "convert/filewriting.h"
 #include "convert/stagedfile.h"

@@ -1,6 +1,6 @@
 #include "tools/propertiesdialog.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "diskusage/pie3d.h"
 #include "diskusage/unreadablelist.h"
 #include "diskusage/usagebar.h"

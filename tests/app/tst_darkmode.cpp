@@ -1,9 +1,9 @@
 // The dark and light appearances: palette, style sheet, what reaches the
 // widgets, and the two switches (menu entry and preferences) keeping each
 // other and the setting in step.
-#include "app/darkmode.h"
 #include "app/mainwindow.h"
 #include "app/prefsdialog.h"
+#include "base/darkmode.h"
 
 #include "testenv.h"
 

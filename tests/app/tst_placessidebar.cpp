@@ -2,8 +2,8 @@
 // ("places/custom"), adding, removing, hiding and reordering them, its
 // context menu, the SSH section, its height rule and the missing-places
 // check that runs off the GUI thread.
-#include "app/filetreeview.h"
 #include "app/placessidebar.h"
+#include "base/filetreeview.h"
 
 #include "temptree.h"
 #include "testenv.h"

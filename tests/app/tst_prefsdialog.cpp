@@ -3,6 +3,7 @@
 // rows, and the main window's reaction to each signal.
 #include "app/mainwindow.h"
 #include "app/prefsdialog.h"
+#include "base/preferences.h"
 #include "panel/filepanel.h"
 
 #include "../panel/panelaccess.h"
@@ -271,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 96);
         QCOMPARE(QSettings().value("prefs/iconSize").toInt(), 96);
-        QCOMPARE(PrefsDialog::defaultIconSize(), 96);
+        QCOMPARE(Preferences::defaultIconSize(), 96);
     }
 
     void viewModeShown_data()
@@ -296,18 +297,18 @@ private Q_SLOTS:
 
     void staticReaders()
     {
-        QCOMPARE(PrefsDialog::defaultViewMode(), 0);
-        QCOMPARE(PrefsDialog::defaultIconSize(), 64);
-        QCOMPARE(PrefsDialog::darkMode(), false);
+        QCOMPARE(Preferences::defaultViewMode(), 0);
+        QCOMPARE(Preferences::defaultIconSize(), 64);
+        QCOMPARE(Preferences::darkMode(), false);
         QSettings s;
         s.setValue("prefs/defaultView", 3);
         s.setValue("prefs/iconSize", 100); // used as is
         s.setValue("prefs/singleClick", true);
         s.setValue("prefs/showHidden", true);
-        QCOMPARE(PrefsDialog::defaultViewMode(), 3);
-        QCOMPARE(PrefsDialog::defaultIconSize(), 100);
-        QCOMPARE(PrefsDialog::singleClickOpen(), true);
-        QCOMPARE(PrefsDialog::showHidden(), true);
+        QCOMPARE(Preferences::defaultViewMode(), 3);
+        QCOMPARE(Preferences::defaultIconSize(), 100);
+        QCOMPARE(Preferences::singleClickOpen(), true);
+        QCOMPARE(Preferences::showHidden(), true);
     }
 
     // A stored language that is missing or not one of ours shows the

@@ -1,8 +1,8 @@
 // The main window's places and folder-tree dock: how it is built, where a
 // chosen place goes, and the width rules.
-#include "app/filetreeview.h"
 #include "app/mainwindow.h"
 #include "app/placessidebar.h"
+#include "base/filetreeview.h"
 #include "panel/filepanel.h"
 #include "ssh/sshserverstore.h"
 
@@ -67,10 +67,10 @@ private Q_SLOTS:
         QVERIFY(w.m_treeToggleAction);
         QCOMPARE(w.m_treeToggleAction, w.m_treeDock->toggleViewAction());
         QVERIFY(w.m_treeToggleAction->isCheckable());
-        QCOMPARE(w.m_treeToggleAction->text(), QStringLiteral("Árbol de &directorios"));
+        QCOMPARE(w.m_treeToggleAction->text(), QStringLiteral("Árbol de di&rectorios"));
         // A new dock title (a language switch) leaves the action's text.
         w.m_treeDock->setWindowTitle(QStringLiteral("Tree"));
-        QCOMPARE(w.m_treeToggleAction->text(), QStringLiteral("Árbol de &directorios"));
+        QCOMPARE(w.m_treeToggleAction->text(), QStringLiteral("Árbol de di&rectorios"));
         if (auto* bar = w.findChild<QToolBar*>(QStringLiteral("mainToolBar")))
             QCOMPARE(bar->actions().last(), w.m_treeToggleAction);
 

@@ -4,7 +4,7 @@
 
 #include "diskusage/duchart.h"
 
-#include "app/darkmode.h"
+#include "base/darkmode.h"
 #include "temptree.h"
 #include "testenv.h"
 

@@ -4,7 +4,7 @@
 
 #include "diskusage/treemodel.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "testenv.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "diskusage/unreadablelist.h"
 #include "diskusage/usagebar.h"
 
-#include "app/darkmode.h"
-#include "app/sizeformat.h"
+#include "base/darkmode.h"
+#include "base/sizeformat.h"
 #include "testenv.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "diskusage/diskusagewindow.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "diskusage/duchart.h"
 #include "diskusage/treemodel.h"
 #include "privileges.h"

@@ -2,7 +2,7 @@
 // names, the icons-view highlight, binary sizes and icon trimming.
 #include "panelaccess.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "temptree.h"
 #include "testenv.h"
 

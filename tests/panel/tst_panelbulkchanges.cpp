@@ -5,7 +5,7 @@
 // folder.
 #include "panelaccess.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "fs/fileops.h"
 #include "fs/undomanager.h"
 

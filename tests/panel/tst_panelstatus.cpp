@@ -1,7 +1,7 @@
 // The status line, hidden entries, the embedded tree and re-translation.
 #include "panelaccess.h"
 
-#include "app/filetreeview.h"
+#include "base/filetreeview.h"
 #include "temptree.h"
 #include "testenv.h"
 

@@ -4,7 +4,7 @@
 // member, archives made by tar, dpkg-deb, rpmbuild and 7-Zip, sound and
 // video made by ffmpeg; the programs that list or describe them run for
 // real.
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "preview/previewwindow.h"
 
 #include "doctools.h"

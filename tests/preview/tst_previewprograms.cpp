@@ -4,7 +4,7 @@
 // that another selection kills the running program and drops its output.
 // The real programs run where they can show the case; stand-ins on PATH
 // only for silence, slowness and output of their own.
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "preview/installhint.h"
 #include "preview/previewwindow.h"
 

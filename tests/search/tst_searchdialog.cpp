@@ -4,7 +4,7 @@
 #include "searchdialogaccess.h"
 #include "testenv.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 
 #include <QFormLayout>
 #include <QHeaderView>

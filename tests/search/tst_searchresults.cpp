@@ -5,7 +5,7 @@
 #include "searchdialogaccess.h"
 #include "testenv.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "diskusage/diskusagewindow.h"
 #include "tools/batchrenamedialog.h"
 #include "tools/propertiesdialog.h"

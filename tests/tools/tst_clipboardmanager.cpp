@@ -3,7 +3,7 @@
 // PDF readers; the file is written beside the target and moved into place.
 #include "tools/clipboardmanager.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "fs/fileops.h"
 
 #include "temptree.h"

@@ -4,8 +4,8 @@
 
 #include "tools/propertiesdialog.h"
 
-#include "app/darkmode.h"
-#include "app/sizeformat.h"
+#include "base/darkmode.h"
+#include "base/sizeformat.h"
 #include "diskusage/pie3d.h"
 #include "diskusage/usagebar.h"
 #include "fs/fileops.h"

@@ -3,7 +3,7 @@
 #include "temptree.h"
 #include "testenv.h"
 
-#include "app/sizeformat.h"
+#include "base/sizeformat.h"
 #include "fs/fileops.h"
 #include "fs/fileopsui.h"
 

@@ -1,7 +1,0 @@
-#include "app/childprocess.h"
-
-namespace ChildProcess {
-void dieWithParent(QProcess*)
-{
-}
-} // namespace ChildProcess

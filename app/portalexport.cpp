@@ -1,7 +1,0 @@
-#include "app/portalexport.h"
-
-namespace PortalExport {
-void addTo(QMimeData*)
-{
-}
-} // namespace PortalExport

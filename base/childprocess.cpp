@@ -1,0 +1,7 @@
+#include "base/childprocess.h"
+
+namespace ChildProcess {
+void dieWithParent(QProcess*)
+{
+}
+} // namespace ChildProcess

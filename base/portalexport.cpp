@@ -1,0 +1,7 @@
+#include "base/portalexport.h"
+
+namespace PortalExport {
+void addTo(QMimeData*)
+{
+}
+} // namespace PortalExport
