@@ -4,7 +4,9 @@
 // times). The GUI thread's longest stretch is given as in panelbench: the
 // CPU time of the longest single event, and how late a 16 ms timer ran.
 // Then the same figures for a resize that changes the tile width, for
-// scrolling to the end, for select all, and for one new file.
+// scrolling to the end, for select all, for one new file (as the folder
+// watch brings it in, after its quiet time; aim: 0.3 s) and for listing
+// the whole folder again.
 //
 //   bench/dateviewbench [folder] [entries]
 //
@@ -155,9 +157,13 @@ int main(int argc, char** argv)
         print("select all", measure(app, view, [&] { view.selectAll(); }));
         print("one new file", measure(app, view, [&] {
                   QFile(folder + QStringLiteral("/zz-new-entry")).open(QIODevice::WriteOnly);
-                  view.refresh(); // as the folder watch does 300 ms later
+                  view.updateChanged(); // as the folder watch does 300 ms later
               }));
-        QFile::remove(folder + QStringLiteral("/zz-new-entry"));
+        print("the file removed", measure(app, view, [&] {
+                  QFile::remove(folder + QStringLiteral("/zz-new-entry"));
+                  view.updateChanged();
+              }));
+        print("whole folder again", measure(app, view, [&] { view.refresh(); }));
         settle();
     }
     std::printf("entries:                  %d\n", count);

@@ -8,6 +8,11 @@
 // bench's own: sent "U" it swallows everything until the end, sent "D" it
 // sends the asked amount and closes. Each side runs three times per
 // direction, alternating; the best run counts.
+//
+// Beside the times it prints the processor time each side's SSH work took
+// over all runs (the session's worker thread against the ssh process),
+// which a busy machine does not change much: their ratio is what the
+// throughput ratio would be on an idle one, where both are bound by it.
 #include "ssh/sshsession.h"
 #include "ssh/sshtunnel.h"
 
@@ -15,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
@@ -157,6 +163,32 @@ double transfer(quint16 port, bool up, qint64 bytes)
     return ok ? timer.nsecsElapsed() / 1e9 : -1;
 }
 
+// Processor seconds (user and system) of /proc/<pid>[/task/<tid>]/stat.
+double cpuSeconds(const QString& statPath)
+{
+    QFile file(statPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = file.readAll();
+    // The fields after the name, which is in parentheses and may hold spaces.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// The stat file of this process's session worker thread ("ssh").
+QString sessionThreadStat()
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& tid : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "ssh")
+            return QStringLiteral("/proc/self/task/%1/stat").arg(tid);
+    }
+    return QString();
+}
+
 quint16 freePort()
 {
     QTcpServer probe;
@@ -238,10 +270,18 @@ int main(int argc, char** argv)
     ::close(probe);
 
     // Ours runs on the session's worker; the main thread only waits.
+    const QString ourStat = sessionThreadStat();
+    const QString theirStat = QStringLiteral("/proc/%1/stat").arg(ssh.processId());
     double best[4] = {1e9, 1e9, 1e9, 1e9}; // ours up, ssh up, ours down, ssh down
+    double cpu[4] = {0, 0, 0, 0};
     for (int run = 0; run < kRuns; ++run) {
-        const double times[4] = {transfer(ourPort, true, bytes), transfer(theirPort, true, bytes),
-                                 transfer(ourPort, false, bytes), transfer(theirPort, false, bytes)};
+        double times[4];
+        for (int i = 0; i < 4; ++i) {
+            const QString& stat = i % 2 == 0 ? ourStat : theirStat;
+            const double before = cpuSeconds(stat);
+            times[i] = transfer(i % 2 == 0 ? ourPort : theirPort, i < 2, bytes);
+            cpu[i] += cpuSeconds(stat) - before;
+        }
         for (int i = 0; i < 4; ++i) {
             if (times[i] < 0) {
                 std::fprintf(stderr, "transfer %d failed\n", i);
@@ -259,5 +299,10 @@ int main(int argc, char** argv)
                 mb / best[1], best[1] / best[0]);
     std::printf("  from the target  tunnel %7.1f MB/s   ssh -N -L %7.1f MB/s   ratio %.2f\n", mb / best[2],
                 mb / best[3], best[3] / best[2]);
+    std::printf("processor time over the %d runs (session thread / ssh process):\n", kRuns);
+    std::printf("  to the target    tunnel %6.2f s   ssh -N -L %6.2f s   ratio %.2f\n", cpu[0], cpu[1],
+                cpu[0] > 0 ? cpu[1] / cpu[0] : 0.0);
+    std::printf("  from the target  tunnel %6.2f s   ssh -N -L %6.2f s   ratio %.2f\n", cpu[2], cpu[3],
+                cpu[2] > 0 ? cpu[3] / cpu[2] : 0.0);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "fs/fileops.h"
 #include "fs/fileops_p.h"
+#include "fs/pendingfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,29 +150,34 @@ ChunkHook& chunkHook()
     return hook;
 }
 
-// Puts a complete part at `target`, never over an item that is there. On
-// a file system with neither a no-replace rename nor hard links, the name
-// is first taken by an empty file made exclusively, which the part then
-// replaces. Returns 0 or an errno value (EEXIST: the name is taken).
-int placePart(const QByteArray& part, const QByteArray& target)
+// The process's file-creation mask, read once; 0777 when it cannot be read
+// (then every mode is set explicitly). Reading it through umask() would
+// change it for a moment under other threads' feet.
+mode_t creationMask()
 {
-    const int err = renameNoReplace(decodePath(part), decodePath(target));
-    if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS && err != EINVAL)
-        return err;
-    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    if (::rename(part.constData(), target.constData()) != 0) {
-        const int rerr = errno;
-        ::unlink(target.constData());
-        return rerr;
-    }
-    return 0;
+    static const mode_t mask = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return mode_t(0777);
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+                return ok ? mode_t(value & 0777) : mode_t(0777);
+            }
+        }
+        return mode_t(0777);
+    }();
+    return mask;
 }
 
+// Copies one regular file to `target` through a PendingFile: nothing ever
+// stands under the final name before the copy is complete, and nothing
+// there is ever replaced. `freshFolder`: the target's folder was made by
+// this copy, so its name can only be taken by someone racing it, which
+// placing the file still refuses.
 bool copyFile(const QString& source, const QString& target, const struct stat& st, QStringList& errors,
-              OpContext* context, bool* created, QHash<QString, FileStamp>* stamps)
+              OpContext* context, bool* created, QHash<QString, FileStamp>* stamps, bool freshFolder)
 {
     const QString absSource = QDir::isAbsolutePath(source) ? source : QFileInfo(source).absoluteFilePath();
     const int in = ::open(enc(source).constData(), O_RDONLY | O_CLOEXEC);
@@ -179,29 +185,27 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
         errors << tr("No se pudo leer %1: %2").arg(absSource, errnoText(errno));
         return false;
     }
-    // Written under a hidden name of its own, created exclusively, and
-    // renamed into place only once complete: a crash never leaves a
-    // half-written file under the final name.
     const QByteArray finalName = enc(target);
-    if (exists(target)) {
+    struct stat taken;
+    if (!freshFolder && ::lstat(finalName.constData(), &taken) == 0) {
         errors << tr("No se pudo crear %1: %2").arg(target, errnoText(EEXIST));
         ::close(in);
         return false;
     }
-    const QByteArray part = detail::claimPart(finalName);
-    const int out = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        errors << tr("No se pudo crear %1: %2").arg(target, errnoText(errno));
-        detail::releasePart(part);
+    PendingFile file(finalName);
+    // Made with the source's permission bits where the mask leaves them
+    // whole, which spares setting them afterwards.
+    const mode_t mode = st.st_mode & 07777;
+    const bool modeAsMade = (mode & 07000) == 0 && (mode & creationMask()) == 0;
+    if (const int err = file.create(modeAsMade ? mode : 0600)) {
+        errors << tr("No se pudo crear %1: %2").arg(target, errnoText(err));
         ::close(in);
         return false;
     }
-    const auto discard = [&](int fd) {
-        if (fd >= 0)
-            ::close(fd);
+    const int out = file.handle();
+    const auto discard = [&] {
+        file.discard();
         ::close(in);
-        ::unlink(part.constData());
-        detail::releasePart(part);
     };
 
     if (st.st_size > kChunk)
@@ -210,7 +214,7 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
     qint64 copied = 0;
     for (;;) {
         if (cancelled(context)) {
-            discard(out);
+            discard();
             return false;
         }
         ssize_t written = -1;
@@ -226,7 +230,7 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
                     continue;
                 }
                 errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(err));
-                discard(out);
+                discard();
                 return false;
             }
         } else {
@@ -237,12 +241,12 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
             } while (n < 0 && errno == EINTR);
             if (n < 0) {
                 errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
-                discard(out);
+                discard();
                 return false;
             }
             if (n > 0 && !writeAll(out, buf, n)) {
                 errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
-                discard(out);
+                discard();
                 return false;
             }
             written = n;
@@ -256,25 +260,17 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
             chunkHook()(copied, qint64(st.st_size));
     }
 
-    ::fchmod(out, st.st_mode & 07777);
+    if (!modeAsMade)
+        ::fchmod(out, mode);
     const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
     ::futimens(out, times);
-    // A failed close (a full disk on a network file system) means the data
-    // may not all be there: the copy is not complete.
-    if (::close(out) != 0) {
-        errors << tr("No se pudo copiar %1: %2").arg(absSource, errnoText(errno));
-        discard(-1);
-        return false;
-    }
-    const int err = placePart(part, finalName);
+    const int err = file.place();
+    ::close(in);
     if (err != 0) {
         errors << (err == EEXIST ? tr("Ya existe %1").arg(target)
                                  : tr("No se pudo copiar %1: %2").arg(absSource, errnoText(err)));
-        discard(-1);
         return false;
     }
-    ::close(in);
-    detail::releasePart(part);
     *created = true;
     struct stat copy;
     if (stamps && ::lstat(finalName.constData(), &copy) == 0)
@@ -287,7 +283,7 @@ bool copyFile(const QString& source, const QString& target, const struct stat& s
 // removes an item that someone else put there meanwhile. Each regular file
 // written goes into `stamps` when given.
 bool copyItem(const QString& source, const QString& target, QStringList& errors, OpContext* context,
-              bool* created, QHash<QString, FileStamp>* stamps = nullptr)
+              bool* created, QHash<QString, FileStamp>* stamps = nullptr, bool freshFolder = false)
 {
     *created = false;
     if (cancelled(context))
@@ -333,7 +329,7 @@ bool copyItem(const QString& source, const QString& target, QStringList& errors,
                 break;
             }
             bool entryCreated = false;
-            if (!copyItem(srcPrefix + name, dstPrefix + name, errors, context, &entryCreated, stamps))
+            if (!copyItem(srcPrefix + name, dstPrefix + name, errors, context, &entryCreated, stamps, true))
                 ok = false;
         }
         ::chmod(enc(target).constData(), st.st_mode & 07777);
@@ -341,7 +337,7 @@ bool copyItem(const QString& source, const QString& target, QStringList& errors,
     }
 
     if (S_ISREG(st.st_mode))
-        return copyFile(source, target, st, errors, context, created, stamps);
+        return copyFile(source, target, st, errors, context, created, stamps, freshFolder);
 
     errors << tr("Se omitió %1: no es un archivo común").arg(source);
     return false;
@@ -475,7 +471,11 @@ bool writeAll(int fd, const char* data, qint64 size)
 
 int renameNoReplace(const QString& from, const QString& to)
 {
-    const QByteArray f = enc(from), t = enc(to);
+    return renameNoReplace(enc(from), enc(to));
+}
+
+int renameNoReplace(const QByteArray& f, const QByteArray& t)
+{
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     const int err = errno;

@@ -148,10 +148,11 @@ qint64 totalSize(const QString& path);
 // --- Copy and move engine ----------------------------------------------------
 
 // Copies a file, folder or link to a free `target`. Never merges folders and
-// never writes over an existing file. A file is written under a hidden
-// temporary name beside its target (created exclusively) and renamed into
-// place once complete and closed, so that no half-written file ever carries
-// the final name; one that fails or is cancelled half way is removed.
+// never writes over an existing file. A file is written as a PendingFile
+// (pendingfile.h): without a name, or under a hidden temporary name where
+// the file system has no unnamed files, and put in place only once
+// complete, so that no half-written file ever carries the final name; one
+// that fails or is cancelled half way is removed.
 bool copyRecursively(const QString& source, const QString& target, QStringList& errors,
                      OpContext* context = nullptr);
 // Deletes for good; a link is removed itself, never followed.

@@ -15,6 +15,7 @@ bool writeAll(int fd, const char* data, qint64 size);
 // appeared after the caller's own check. Returns 0 or an errno value;
 // EEXIST means that the name is taken.
 int renameNoReplace(const QString& from, const QString& to);
+int renameNoReplace(const QByteArray& from, const QByteArray& to); // native paths
 
 // A hidden temporary name beside `target` (native) for a file being
 // copied there; owned by this process until releasePart(). The folder is

@@ -18,6 +18,28 @@ QDateTime modifiedOf(const struct stat& st)
     return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
 
+// One entry of the folder open as `dirFd` by the rules of readFolder; false
+// when it is not listed.
+bool readEntry(int dirFd, const char* raw, const QString& prefix, VfsEntry* out)
+{
+    struct stat st;
+    if (::fstatat(dirFd, raw, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    VfsEntry e;
+    e.isSymLink = S_ISLNK(st.st_mode);
+    if (e.isSymLink && ::fstatat(dirFd, raw, &st, 0) != 0)
+        return false; // dangling link
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
+        return false; // socket, pipe, device
+    e.name = QFile::decodeName(raw);
+    e.path = prefix + e.name;
+    e.isDir = S_ISDIR(st.st_mode);
+    e.size = st.st_size;
+    e.modified = modifiedOf(st);
+    *out = std::move(e);
+    return true;
+}
+
 // Reads one folder with one lstat per entry (and one stat more for links),
 // the least a listing with sizes and times can do. Special files (sockets,
 // pipes, devices) and dangling links are not listed, as in the platform's
@@ -39,21 +61,9 @@ QList<VfsEntry> readFolder(const QString& path)
         const char* raw = d->d_name;
         if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
             continue;
-        struct stat st;
-        if (::fstatat(dirFd, raw, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
         VfsEntry e;
-        e.isSymLink = S_ISLNK(st.st_mode);
-        if (e.isSymLink && ::fstatat(dirFd, raw, &st, 0) != 0)
-            continue; // dangling link
-        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
-            continue; // socket, pipe, device
-        e.name = QFile::decodeName(raw);
-        e.path = prefix + e.name;
-        e.isDir = S_ISDIR(st.st_mode);
-        e.size = st.st_size;
-        e.modified = modifiedOf(st);
-        entries.append(std::move(e));
+        if (readEntry(dirFd, raw, prefix, &e))
+            entries.append(std::move(e));
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(), [](const VfsEntry& a, const VfsEntry& b) {
@@ -91,6 +101,25 @@ void LocalBackend::listDir(const QString& path)
     // Absolute paths of the entries follow the folder's absolute form even
     // when a relative path was asked for; the signal repeats the path as given.
     Q_EMIT entriesReady(path, readFolder(QDir::cleanPath(info.absoluteFilePath())));
+}
+
+QList<VfsEntry> LocalBackend::entries(const QString& folder, const QStringList& names)
+{
+    QList<VfsEntry> found;
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const int dirFd = ::open(QFile::encodeName(clean).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return found;
+    const QString prefix = clean.endsWith(QLatin1Char('/')) ? clean : clean + QLatin1Char('/');
+    for (const QString& name : names) {
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')))
+            continue;
+        VfsEntry e;
+        if (readEntry(dirFd, QFile::encodeName(name).constData(), prefix, &e))
+            found.append(std::move(e));
+    }
+    ::close(dirFd);
+    return found;
 }
 
 bool LocalBackend::mkdir(const QString& path)

@@ -6,6 +6,8 @@
 
 #include "fs/vfsbackend.h"
 
+#include <QStringList>
+
 class LocalBackend : public VfsBackend {
     Q_OBJECT
 public:
@@ -16,6 +18,10 @@ public:
     // Emits entriesReady (folders first, then case-sensitive name order,
     // hidden entries included) or errorOccurred for a missing folder.
     void listDir(const QString& path) override;
+    // The entries of `names` in `folder` as listDir would list them, in
+    // the order given; a name that is gone or that a listing leaves out (a
+    // special file, a dangling link) gives none. Any thread.
+    static QList<VfsEntry> entries(const QString& folder, const QStringList& names);
     bool mkdir(const QString& path) override;
     // A folder that is not a link goes with its whole tree; a link, also to
     // a folder, is removed by itself.

@@ -1,16 +1,18 @@
 #include "panel/dategroupiconview.h"
 
 #include "base/portalexport.h"
+#include "fs/folderwatch.h"
 #include "fs/localbackend.h"
 #include "panel/markdelegate.h"
 #include "preview/thumbnailer.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QFileIconProvider>
-#include <QFileSystemWatcher>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
@@ -54,6 +56,10 @@ constexpr double kKeepAbove = 0.5;
 constexpr double kKeepBelow = 1.0;
 // Time the GUI thread may spend making tiles before it lets other events in.
 constexpr int kRealizeBudgetMs = 6;
+// Most changed names an update measures on the GUI thread; more make a
+// listing on the pool.
+constexpr int kMostNamesMeasuredHere = 1000;
+constexpr int kUpdateRoom = 256;
 constexpr int kSpareTileLimit = 256;
 const QColor kBoxColour(0, 120, 215);
 
@@ -131,50 +137,37 @@ void releaseOnPool(T&& data)
 using Listing = DateGroupIconView::Listing;
 using Entry = DateGroupIconView::Entry;
 
-// Lists `path` as the view shows it: no dot entries, no special files, no
-// dangling links (the local backend's rules), newest first with names
-// breaking ties, grouped by heading in the order each heading first comes,
-// and every name measured for `nameWidth`. Null when a newer request came.
-std::shared_ptr<Listing> listFolder(const QString& path, const QDate& today, const QFont& font, int nameWidth,
-                                    const std::atomic<quint64>& latest, quint64 generation)
+Entry entryFrom(const VfsEntry& v)
 {
-    QList<VfsEntry> raw;
-    {
-        LocalBackend backend;
-        QObject::connect(&backend, &VfsBackend::entriesReady,
-                         [&raw](const QString&, const QList<VfsEntry>& listed) { raw = listed; });
-        backend.listDir(path);
-    }
-    if (latest.load() != generation)
-        return nullptr;
+    Entry e;
+    e.path = v.path;
+    e.name = v.name;
+    e.size = v.size;
+    e.modifiedMs = v.modified.isValid() ? v.modified.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    e.isDir = v.isDir;
+    return e;
+}
 
-    QVector<Entry> listed;
-    listed.reserve(raw.size());
-    for (const VfsEntry& v : std::as_const(raw)) {
-        if (v.name.startsWith(QLatin1Char('.')))
-            continue;
-        Entry e;
-        e.path = v.path;
-        e.name = v.name;
-        e.size = v.size;
-        e.modifiedMs = v.modified.isValid() ? v.modified.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-        e.isDir = v.isDir;
-        listed.append(std::move(e));
-    }
-    raw = QList<VfsEntry>();
-    std::sort(listed.begin(), listed.end(), [](const Entry& a, const Entry& b) {
+// Newest first, names breaking ties (names are unique in a folder).
+void sortEntries(QVector<Entry>& entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.modifiedMs != b.modifiedMs)
             return a.modifiedMs > b.modifiedMs;
         return a.name < b.name;
     });
-    if (latest.load() != generation)
-        return nullptr;
+}
 
+// The listing of sorted entries, grouped by heading in the order each
+// heading first comes.
+std::shared_ptr<Listing> grouped(const QString& path, QVector<Entry>&& listed, const QDate& today, int nameWidth)
+{
     // Headings by day; entries come sorted, so one day's range is reused
     // until an entry leaves it.
     auto out = std::make_shared<Listing>();
     out->path = path;
     out->nameWidth = nameWidth;
+    out->today = today;
     QHash<QString, int> groupOf;
     QVector<int> groupOfEntry(listed.size());
     qint64 dayStart = 1;
@@ -207,6 +200,8 @@ std::shared_ptr<Listing> listFolder(const QString& path, const QDate& today, con
         g.first = first;
         first += g.count;
     }
+    // Room for entries an update merges in without moving the array.
+    out->entries.reserve(listed.size() + kUpdateRoom);
     out->entries.resize(listed.size());
     QVector<int> next(out->groups.size());
     for (int g = 0; g < out->groups.size(); ++g)
@@ -214,17 +209,63 @@ std::shared_ptr<Listing> listFolder(const QString& path, const QDate& today, con
     for (int i = 0; i < listed.size(); ++i)
         out->entries[next[groupOfEntry.at(i)]++] = std::move(listed[i]);
     listed = QVector<Entry>();
+    return out;
+}
 
+// Lists `path` as the view shows it: no dot entries, no special files, no
+// dangling links (the local backend's rules), newest first with names
+// breaking ties, grouped by heading in the order each heading first comes,
+// and every name measured for `nameWidth`. Null when a newer request came.
+std::shared_ptr<Listing> listFolder(const QString& path, const QDate& today, const QFont& font, int nameWidth,
+                                    const std::atomic<quint64>& latest, quint64 generation)
+{
+    QList<VfsEntry> raw;
+    {
+        LocalBackend backend;
+        QObject::connect(&backend, &VfsBackend::entriesReady,
+                         [&raw](const QString&, const QList<VfsEntry>& listed) { raw = listed; });
+        backend.listDir(path);
+    }
+    if (latest.load() != generation)
+        return nullptr;
+
+    QVector<Entry> listed;
+    listed.reserve(raw.size());
+    for (const VfsEntry& v : std::as_const(raw)) {
+        if (!v.name.startsWith(QLatin1Char('.')))
+            listed.append(entryFrom(v));
+    }
+    raw = QList<VfsEntry>();
+    sortEntries(listed);
+    if (latest.load() != generation)
+        return nullptr;
+
+    std::shared_ptr<Listing> out = grouped(path, std::move(listed), today, nameWidth);
     const QFont bold = boldOf(font);
-    out->indexOf.reserve(out->entries.size());
     for (int i = 0; i < out->entries.size(); ++i) {
         Entry& e = out->entries[i];
         e.lineCount = nameLines(e.name, e.isDir ? bold : font, nameWidth, nullptr, nullptr);
-        out->indexOf.insert(e.path, i);
         if ((i & 4095) == 0 && latest.load() != generation)
             return nullptr;
     }
     return out;
+}
+
+// The entries of `names` in `path` as a listing shows them (nothing for
+// names that are gone or that a listing leaves out), newest first; their
+// names are not measured yet (lineCount 0).
+QVector<Entry> freshEntries(const QString& path, const QSet<QString>& names)
+{
+    QVector<Entry> fresh;
+    const QList<VfsEntry> found = LocalBackend::entries(path, QStringList(names.cbegin(), names.cend()));
+    for (const VfsEntry& v : found) {
+        if (v.name.startsWith(QLatin1Char('.')))
+            continue;
+        fresh.append(entryFrom(v));
+        fresh.last().lineCount = 0;
+    }
+    sortEntries(fresh);
+    return fresh;
 }
 
 } // namespace
@@ -456,7 +497,7 @@ DateGroupIconView::DateGroupIconView(QWidget* parent)
     , latestMeasure(std::make_shared<std::atomic<quint64>>(0))
 {
     iconProvider = new QFileIconProvider;
-    watcher = new QFileSystemWatcher(this);
+    watcher = new FolderWatch(this);
     refreshTimer = new QTimer(this);
 
     setWidgetResizable(true);
@@ -472,8 +513,8 @@ DateGroupIconView::DateGroupIconView(QWidget* parent)
 
     refreshTimer->setSingleShot(true);
     refreshTimer->setInterval(kRefreshDelayMs);
-    connect(refreshTimer, &QTimer::timeout, this, &DateGroupIconView::refresh);
-    connect(watcher, &QFileSystemWatcher::directoryChanged, refreshTimer, qOverload<>(&QTimer::start));
+    connect(refreshTimer, &QTimer::timeout, this, &DateGroupIconView::updateChanged);
+    connect(watcher, &FolderWatch::changed, refreshTimer, qOverload<>(&QTimer::start));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DateGroupIconView::realizeVisible);
 }
 
@@ -491,17 +532,63 @@ void DateGroupIconView::setPath(const QString& folder)
     if (folder == m_path && widget())
         return;
 
-    // A watch on a folder of many entries costs the kernel a walk over them
-    // when it is added or removed: the folder watched already stays so.
-    const QStringList watched = watcher->directories();
-    if (watched != (folder.isEmpty() ? QStringList() : QStringList{folder})) {
-        if (!watched.isEmpty())
-            watcher->removePaths(watched);
-        if (!folder.isEmpty())
-            watcher->addPath(folder);
-    }
+    // Watched afresh before the listing starts: what changes while it runs
+    // is brought up to date afterwards.
+    watcher->setPath(folder);
     m_path = folder;
     rebuild();
+}
+
+void DateGroupIconView::updateChanged()
+{
+    if (dragInProgress || m_path.isEmpty())
+        return;
+    // Work under way first; the changes wait for it.
+    if (listingRunning || measureRunning) {
+        refreshTimer->start();
+        return;
+    }
+    bool everything = false;
+    QSet<QString> changed = watcher->takeChanges(&everything);
+    // A folder shown empty has a message in place of tiles: it is listed.
+    if (everything || shownPath != m_path || entries.isEmpty()) {
+        refresh();
+        return;
+    }
+    for (auto it = changed.begin(); it != changed.end();) {
+        if (it->startsWith(QLatin1Char('.')))
+            it = changed.erase(it);
+        else
+            ++it;
+    }
+    if (changed.isEmpty())
+        return;
+    // Many changes at once (a whole folder pasted or removed): a listing
+    // serves as well, and measures the names on the pool.
+    if (changed.size() > kMostNamesMeasuredHere) {
+        refresh();
+        return;
+    }
+
+    // Only the changed names are looked at, on the pool (the disk may be
+    // slow); the entries shown are brought up to date here.
+    const quint64 generation = latestListing->fetch_add(1) + 1;
+    listingRunning = true;
+    const QString folder = m_path;
+    const std::shared_ptr<std::atomic<quint64>> latest = latestListing;
+    QPointer<DateGroupIconView> self(this);
+    QThreadPool::globalInstance()->start([=] {
+        const QVector<Entry> fresh = freshEntries(folder, changed);
+        if (latest->load() != generation)
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, folder, fresh, changed] {
+                if (self)
+                    self->onUpdated(generation, folder, fresh, changed);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void DateGroupIconView::refresh()
@@ -615,6 +702,244 @@ void DateGroupIconView::onListed(quint64 generation, std::shared_ptr<Listing>& l
         startMeasuring();
 }
 
+// Brings the entries shown up to date with `fresh`, the state of the
+// entries named in `changed` (gone ones have none): the old entries of
+// those names leave and the fresh ones are merged in where a listing would
+// put them, in place, with one pass over the entries that only moves them
+// (a new array of 100,000 entries costs more in page faults than all the
+// rest). Tiles and thumbnails of the other entries follow them; the
+// selection and the anchor go, with a signal when there was one. Where the
+// merge would not give what a listing gives (the day has changed, or a
+// heading shared by distant days would have to move) the folder is listed
+// instead, as it is when the update would empty it.
+void DateGroupIconView::onUpdated(quint64 generation, const QString& folder, const QVector<Entry>& fresh,
+                                  const QSet<QString>& changed)
+{
+    if (generation != latestListing->load() || folder != m_path)
+        return;
+    listingRunning = false;
+    if (shownPath != m_path || groupedFor != today()) {
+        refresh();
+        return;
+    }
+    const auto before = [](const Entry& a, const Entry& b) {
+        if (a.modifiedMs != b.modifiedMs)
+            return a.modifiedMs > b.modifiedMs;
+        return a.name < b.name;
+    };
+
+    // The entries that leave. Names are compared only where the length,
+    // which each entry holds itself, is one of the changed names' lengths.
+    std::vector<qsizetype> lengths;
+    for (const QString& name : changed)
+        lengths.push_back(name.size());
+    std::sort(lengths.begin(), lengths.end());
+    const int oldCount = int(entries.size());
+    std::vector<int> leaving; // old indexes, ascending
+    for (int i = 0; i < oldCount; ++i) {
+        const QString& name = entries.at(i).name;
+        if (std::binary_search(lengths.cbegin(), lengths.cend(), name.size()) && changed.contains(name))
+            leaving.push_back(i);
+    }
+    if (int(leaving.size()) == oldCount && fresh.isEmpty()) {
+        refresh(); // for the folder's message
+        return;
+    }
+    // Place of an old entry among those that stay (or where it would be).
+    const auto keptPlace = [&leaving](int old) {
+        return old - int(std::lower_bound(leaving.cbegin(), leaving.cend(), old) - leaving.cbegin());
+    };
+    const auto keptIn = [&](const Group& g) { return keptPlace(g.first + g.count) - keptPlace(g.first); };
+    // The old index of the entry at a place among those that stay.
+    const auto keptAt = [&leaving](int place) {
+        int old = place;
+        for (const int l : leaving) {
+            if (l <= old)
+                ++old;
+        }
+        return old;
+    };
+
+    // Where each fresh entry goes among the entries that stay, and in which
+    // group: its heading's group, by date and name; or a new heading's,
+    // where the first group of later entries starts. Groups are numbered as
+    // `groups`, new headings after them.
+    struct Insert {
+        int at = 0; // before this place among the entries that stay
+        int entry = 0;
+        int group = 0;
+    };
+    std::vector<Insert> inserts;
+    QStringList newLabels;
+    const int keptCount = oldCount - int(leaving.size());
+    for (int f = 0; f < fresh.size(); ++f) {
+        const Entry& e = fresh.at(f);
+        const QString label = groupLabelFor(e.modifiedMs == std::numeric_limits<qint64>::min()
+                                                ? QDate()
+                                                : QDateTime::fromMSecsSinceEpoch(e.modifiedMs).date(),
+                                            groupedFor);
+        Insert insert{keptCount, f, -1};
+        for (int g = 0; g < groups.size(); ++g) {
+            const Group& group = groups.at(g);
+            if (group.label == label && keptIn(group) > 0) {
+                // The old entries stay sorted, those leaving included.
+                const auto from = entries.cbegin() + group.first;
+                const int old = int(std::lower_bound(from, from + group.count, e, before) - entries.cbegin());
+                insert.group = g;
+                insert.at = keptPlace(old);
+                break;
+            }
+        }
+        if (insert.group < 0) {
+            qsizetype known = newLabels.indexOf(label);
+            if (known < 0) {
+                known = newLabels.size();
+                newLabels << label;
+            }
+            insert.group = int(groups.size() + known);
+            for (const Group& group : std::as_const(groups)) {
+                if (keptIn(group) > 0 && before(e, entries.at(keptAt(keptPlace(group.first))))) {
+                    insert.at = keptPlace(group.first);
+                    break;
+                }
+            }
+        }
+        inserts.push_back(insert);
+    }
+    std::stable_sort(inserts.begin(), inserts.end(), [&](const Insert& a, const Insert& b) {
+        return a.at != b.at ? a.at < b.at : before(fresh.at(a.entry), fresh.at(b.entry));
+    });
+    // New index of an old entry that stays.
+    const auto newIndex = [&](int old) {
+        const int place = keptPlace(old);
+        return place + int(std::upper_bound(inserts.cbegin(), inserts.cend(), place,
+                                            [](int p, const Insert& in) { return p < in.at; })
+                           - inserts.cbegin());
+    };
+
+    // The groups after the merge, from its runs: the staying part of each
+    // old group and the fresh entries, in order. A group met in two runs,
+    // or groups out of the order of their newest entries (a heading shared
+    // by distant days), is what a merge cannot give: a listing does.
+    struct Run {
+        int group = 0;
+        int count = 0;
+        const Entry* first = nullptr;
+    };
+    std::vector<Run> runs;
+    const auto add = [&runs](int group, int count, const Entry* first) {
+        if (count == 0)
+            return;
+        if (!runs.empty() && runs.back().group == group)
+            runs.back().count += count;
+        else
+            runs.push_back(Run{group, count, first});
+    };
+    size_t next = 0;
+    for (int g = 0; g < groups.size(); ++g) {
+        const Group& group = groups.at(g);
+        int place = keptPlace(group.first);
+        const int to = keptPlace(group.first + group.count);
+        // Fresh entries come before the staying entry at their place.
+        for (; next < inserts.size() && inserts[next].at < to; ++next) {
+            const Insert& in = inserts[next];
+            if (in.at > place) {
+                add(g, in.at - place, &entries.at(keptAt(place)));
+                place = in.at;
+            }
+            add(in.group, 1, &fresh.at(in.entry));
+        }
+        if (to > place)
+            add(g, to - place, &entries.at(keptAt(place)));
+    }
+    for (; next < inserts.size(); ++next)
+        add(inserts[next].group, 1, &fresh.at(inserts[next].entry));
+    QVector<Group> regrouped;
+    QSet<int> seen;
+    int first = 0;
+    for (const Run& run : runs) {
+        if (seen.contains(run.group) || (!regrouped.isEmpty() && !before(*runs[regrouped.size() - 1].first, *run.first))) {
+            refresh();
+            return;
+        }
+        seen.insert(run.group);
+        const QString label = run.group < groups.size() ? groups.at(run.group).label
+                                                        : newLabels.at(run.group - groups.size());
+        regrouped.append(Group{label, first, run.count});
+        first += run.count;
+    }
+
+    // The fresh names measured, as a listing measures them.
+    QVector<Entry> incoming = fresh;
+    const QFont bold = boldOf(font());
+    for (Entry& e : incoming)
+        e.lineCount = nameLines(e.name, e.isDir ? bold : font(), measuredWidth, nullptr, nullptr);
+
+    // Tiles and thumbnails first, while the old indexes still hold.
+    const QHash<int, IconItem*> oldTiles = std::exchange(liveTiles, {});
+    for (auto it = oldTiles.cbegin(); it != oldTiles.cend(); ++it) {
+        IconItem* tile = it.value();
+        if (!std::binary_search(leaving.cbegin(), leaving.cend(), it.key())) {
+            tile->index = newIndex(it.key());
+            liveTiles.insert(tile->index, tile);
+            continue;
+        }
+        tile->index = -1;
+        tile->hide();
+        // A tile inside one of its handlers goes with the content.
+        if (tile->busy == 0) {
+            if (spareTiles.size() < kSpareTileLimit)
+                spareTiles.append(tile);
+            else
+                delete tile;
+        }
+    }
+    const QString shown = QDir::cleanPath(QFileInfo(m_path).absoluteFilePath());
+    const QString prefix = shown.endsWith(QLatin1Char('/')) ? shown : shown + QLatin1Char('/');
+    for (const QString& name : changed)
+        thumbnails.remove(prefix + name);
+
+    // In place: the leaving entries out, then the fresh ones in from the
+    // back, so that every entry moves once at most each way.
+    int write = 0;
+    for (int read = 0, l = 0; read < oldCount; ++read) {
+        if (l < int(leaving.size()) && leaving[size_t(l)] == read) {
+            ++l;
+            continue;
+        }
+        if (write != read)
+            entries[write] = std::move(entries[read]);
+        ++write;
+    }
+    entries.resize(keptCount + qsizetype(inserts.size()));
+    int to = int(entries.size());
+    int from = keptCount;
+    for (auto in = inserts.crbegin(); in != inserts.crend(); ++in) {
+        while (from > in->at)
+            entries[--to] = std::move(entries[--from]);
+        entries[--to] = std::move(incoming[in->entry]);
+    }
+    groups = std::move(regrouped);
+    const bool hadSelection = m_selectedCount > 0;
+    if (hadSelection) {
+        for (Entry& e : entries)
+            e.selected = false;
+    }
+    m_selectedCount = 0;
+    anchor = -1;
+
+    // Headings are made again by the realizing below.
+    qDeleteAll(liveHeadings);
+    qDeleteAll(liveLines);
+    liveHeadings.clear();
+    liveLines.clear();
+    layoutContent();
+    realizeVisible();
+    syncTileSelection();
+    if (hadSelection)
+        Q_EMIT selectionChanged(0);
+}
+
 // Puts the entries of `listing` (none for null) in place of the current
 // ones; the selection and the anchor go, with a signal when there was one.
 void DateGroupIconView::replaceEntries(Listing* listing)
@@ -622,12 +947,10 @@ void DateGroupIconView::replaceEntries(Listing* listing)
     const bool hadSelection = m_selectedCount > 0;
     clearTiles();
     QVector<Entry> oldEntries = std::exchange(entries, listing ? std::move(listing->entries) : QVector<Entry>());
-    QHash<QString, int> oldIndex = std::exchange(itemsByPath, listing ? std::move(listing->indexOf) : QHash<QString, int>());
     groups = listing ? std::move(listing->groups) : QVector<Group>();
-    if (oldEntries.size() > 1000) {
+    groupedFor = listing ? listing->today : QDate();
+    if (oldEntries.size() > 1000)
         releaseOnPool(std::move(oldEntries));
-        releaseOnPool(std::move(oldIndex));
-    }
     thumbnails.clear();
     rows.clear();
     groupGeometry.clear();
@@ -806,7 +1129,7 @@ void DateGroupIconView::assignTile(IconItem* tile, int index)
     tile->name = e.name;
     tile->isDir = e.isDir;
     tile->setFont(e.isDir ? boldOf(font()) : font());
-    const QPixmap thumb = thumbnails.value(index);
+    const QPixmap thumb = thumbnails.value(e.path);
     tile->isThumbnail = !thumb.isNull();
     tile->pixmap = tile->isThumbnail ? thumb : iconFor(e);
     tile->selected = e.selected;
@@ -955,16 +1278,17 @@ QPixmap DateGroupIconView::iconFor(const Entry& e)
 
 void DateGroupIconView::onThumbnailReady(const QString& path, const QImage& image)
 {
-    const auto it = itemsByPath.constFind(path);
-    if (it == itemsByPath.cend())
-        return;
+    // Requests of an earlier listing were cancelled: every image that
+    // comes belongs to an entry asked for since.
     QPixmap pm = QPixmap::fromImage(image);
     pm.setDevicePixelRatio(devicePixelRatioF());
-    thumbnails.insert(it.value(), pm);
-    if (IconItem* tile = liveTiles.value(it.value())) {
-        tile->pixmap = pm;
-        tile->isThumbnail = true;
-        tile->update();
+    thumbnails.insert(path, pm);
+    for (IconItem* tile : std::as_const(liveTiles)) {
+        if (tile->path == path) {
+            tile->pixmap = pm;
+            tile->isThumbnail = true;
+            tile->update();
+        }
     }
 }
 

@@ -12,9 +12,11 @@
 // event loop for long; the selection, Shift ranges and the band act on
 // every entry, shown as a tile or not.
 //
-// The view watches its folder and lists it again 300 ms after the last
-// change, also while hidden, but not while a drag from one of its tiles
-// runs. A tile inside one of its own event handlers (a drag, a context
+// The view watches its folder and, 300 ms after the last change, brings
+// the entries that changed up to date (stat'ed, sorted in and grouped on a
+// pool thread; the folder is listed again only when the watch cannot name
+// them), also while hidden, but not while a drag from one of its tiles
+// runs. Like a listing, such an update empties the selection. A tile inside one of its own event handlers (a drag, a context
 // menu) is never deleted under its feet: a content replaced meanwhile is
 // hidden and deleted once no tile handler runs. Thumbnails come from the view's own ThumbnailLoader, asked for
 // as tiles appear. Every signal is emitted on the GUI thread; fileActivated
@@ -29,6 +31,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -36,8 +39,8 @@
 #include <memory>
 
 class DateGroupIconView;
+class FolderWatch;
 class QFileIconProvider;
-class QFileSystemWatcher;
 class QRubberBand;
 class QTimer;
 class ThumbnailLoader;
@@ -104,6 +107,11 @@ public:
     QString path() const { return m_path; }
     // Lists the same folder again, except while a drag from a tile runs.
     void refresh();
+    // Brings the entries the folder watch saw change up to date without
+    // listing the folder again (which it does only when the watch cannot
+    // tell which entries changed); the watch calls it 300 ms after the last
+    // change. Nothing while a drag from a tile runs.
+    void updateChanged();
 
     // The heading of a modification time, with "today" as the view sees it.
     QString groupLabel(const QDateTime& time) const;
@@ -172,13 +180,12 @@ public:
         int first = 0; // first entry
         int count = 0;
     };
-    // What a pool thread hands over: the entries, their groups and the
-    // index of each path.
+    // What a pool thread hands over: the entries and their groups.
     struct Listing {
         QString path;
         QVector<Entry> entries;
         QVector<Group> groups;
-        QHash<QString, int> indexOf;
+        QDate today; // the day the headings were made for
         int nameWidth = 0; // width the line counts were measured for
     };
 
@@ -202,6 +209,8 @@ private:
 
     void rebuild();
     void onListed(quint64 generation, std::shared_ptr<Listing>& listing);
+    void onUpdated(quint64 generation, const QString& folder, const QVector<Entry>& fresh,
+                   const QSet<QString>& changed);
     void replaceEntries(Listing* listing);
     void retireContent();
     void queueRetiredDeletion();
@@ -229,7 +238,7 @@ private:
     QString shownPath; // the folder whose entries are on screen
     QWidget* content = nullptr;
     QFileIconProvider* iconProvider = nullptr;
-    QFileSystemWatcher* watcher = nullptr;
+    FolderWatch* watcher = nullptr;
     QTimer* refreshTimer = nullptr;
     bool dragInProgress = false;
     bool m_singleClickOpen = false;
@@ -244,8 +253,8 @@ private:
 
     QVector<Entry> entries;
     QVector<Group> groups;
-    QHash<QString, int> itemsByPath;
-    QHash<int, QPixmap> thumbnails; // by entry
+    QHash<QString, QPixmap> thumbnails; // by path
+    QDate groupedFor; // the day the headings of the entries were made for
     int m_selectedCount = 0;
     int measuredWidth = 0; // name width the entries' line counts hold for
     int scrollToRestore = 0;

@@ -26,11 +26,10 @@ SftpBackend::~SftpBackend()
         std::lock_guard<std::mutex> lock(m_link->mutex);
         m_link->backend = nullptr;
     }
-    if (m_running) {
-        m_running->cancelled = true;
-        if (m_session)
-            m_session->wake();
-    }
+    for (const Running& r : std::as_const(m_running))
+        r.task->cancelled = true;
+    if (!m_running.isEmpty() && m_session)
+        m_session->wake();
     if (m_ownsSession)
         delete m_session.data();
 }
@@ -60,7 +59,7 @@ QString SftpBackend::scheme() const
 
 bool SftpBackend::isReady() const
 {
-    return m_ready && !m_busy;
+    return m_ready && m_running.isEmpty();
 }
 
 void SftpBackend::listDir(const QString& path)
@@ -145,6 +144,7 @@ void SftpBackend::enqueue(Job job)
 {
     if (!job.owner)
         job.owner = owner;
+    job.order = ++m_order;
     m_queue.append(std::move(job));
     if (m_failing)
         return; // failAll takes it next
@@ -193,24 +193,46 @@ void SftpBackend::failIfStuck()
         Qt::QueuedConnection);
 }
 
+// The next job may start: nothing runs, or downloads run and the next job
+// is another download, to a local file none of them writes.
+bool SftpBackend::mayStartNext() const
+{
+    if (!m_ready || m_queue.isEmpty() || !m_session)
+        return false;
+    if (m_running.isEmpty())
+        return true;
+    const Job& next = m_queue.constFirst();
+    if (next.kind != Job::Download || m_running.size() >= kSideBySide)
+        return false;
+    for (const Running& r : m_running) {
+        if (r.job.kind != Job::Download || r.job.otherPath == next.otherPath)
+            return false;
+    }
+    return true;
+}
+
 void SftpBackend::startNextJob()
 {
-    if (m_busy || !m_ready || m_queue.isEmpty() || !m_session)
-        return;
-    m_current = m_queue.takeFirst();
-    ++m_jobSeq;
-    m_busy = true;
-    m_running = std::make_shared<SftpJobTask>(m_link, m_jobSeq, m_current.kind, m_current.remotePath,
-                                              m_current.otherPath, lane);
-    m_session->submit(m_running);
+    while (mayStartNext()) {
+        Running r;
+        r.job = m_queue.takeFirst();
+        r.id = ++m_jobSeq;
+        r.task = std::make_shared<SftpJobTask>(m_link, r.id, r.job.kind, r.job.remotePath, r.job.otherPath, lane);
+        const std::shared_ptr<SftpJobTask> task = r.task;
+        m_running.append(std::move(r));
+        m_session->submit(task);
+    }
 }
 
 void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, bool lost,
                                 const QList<VfsEntry>& entries, const QString& path, const QStringList& refused)
 {
-    if (!m_busy || id != m_jobSeq)
+    int at = 0;
+    while (at < m_running.size() && m_running.at(at).id != id)
+        ++at;
+    if (at == m_running.size())
         return;
-    m_running.reset();
+    Job job = m_running.takeAt(at).job;
     QPointer<SftpBackend> self(this);
     if (lost) {
         if (m_ready) {
@@ -219,13 +241,16 @@ void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, boo
             if (!self)
                 return;
         }
-        const bool again = (m_current.kind == Job::List || m_current.kind == Job::Download) && !m_current.retried;
+        const bool again = (job.kind == Job::List || job.kind == Job::Download) && !job.retried;
         if (again) {
-            m_current.retried = true;
-            m_queue.prepend(std::exchange(m_current, Job()));
-            m_busy = false;
+            // Back in its place in the order asked.
+            job.retried = true;
+            int place = 0;
+            while (place < m_queue.size() && m_queue.at(place).order < job.order)
+                ++place;
+            m_queue.insert(place, std::move(job));
         } else {
-            finishCurrent(false, message);
+            finishJob(job, false, message);
             if (!self)
                 return;
         }
@@ -237,8 +262,8 @@ void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, boo
         return;
     }
     const QString notice = ok ? reportLeftOut(path, refused) : QString();
-    if (!m_current.listed) {
-        if (ok && m_current.kind == Job::List) {
+    if (!job.listed) {
+        if (ok && job.kind == Job::List) {
             if (!refused.isEmpty()) {
                 Q_EMIT entriesLeftOut(path, int(refused.size()), notice);
                 if (!self)
@@ -248,20 +273,16 @@ void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, boo
             if (!self)
                 return;
         }
-        finishCurrent(ok, message);
+        finishJob(job, ok, message);
         return;
     }
-    m_busy = false;
-    const Job job = std::exchange(m_current, Job());
     job.listed(ok, ok ? notice : message, entries);
     if (self)
         startNextJob();
 }
 
-void SftpBackend::finishCurrent(bool ok, const QString& message)
+void SftpBackend::finishJob(const Job& job, bool ok, const QString& message)
 {
-    m_busy = false;
-    const Job job = std::exchange(m_current, Job());
     QPointer<SftpBackend> self(this);
     if (job.listed) {
         job.listed(false, message, QList<VfsEntry>());
@@ -301,15 +322,12 @@ void SftpBackend::finishCurrent(bool ok, const QString& message)
 void SftpBackend::failAll(const QString& message)
 {
     QPointer<SftpBackend> self(this);
-    m_running.reset();
+    const QList<Running> running = std::exchange(m_running, {});
     m_failing = true;
-    if (m_busy)
-        finishCurrent(false, message);
-    while (self && !m_queue.isEmpty()) {
-        m_current = m_queue.takeFirst();
-        m_busy = true;
-        finishCurrent(false, message);
-    }
+    for (int i = 0; self && i < running.size(); ++i)
+        finishJob(running.at(i).job, false, message);
+    while (self && !m_queue.isEmpty())
+        finishJob(m_queue.takeFirst(), false, message);
     if (self)
         m_failing = false;
 }
@@ -340,8 +358,7 @@ void SftpBackend::cancelOwned(const void* tag)
         else
             ++i;
     }
-    if (m_running && m_busy && m_current.owner == tag)
-        stopRunning();
+    stopRunning(tag);
     for (const Job& job : std::as_const(taken))
         cancelJob(job);
 }
@@ -349,28 +366,31 @@ void SftpBackend::cancelOwned(const void* tag)
 void SftpBackend::cancelAll()
 {
     cancelPending();
-    if (m_running)
-        stopRunning();
+    stopRunning(nullptr);
 }
 
-void SftpBackend::stopRunning()
+// Asks the running tasks of `ownerTag` (null: all of them) to stop; each
+// then ends through onJobFinished with "Cancelado".
+void SftpBackend::stopRunning(const void* ownerTag)
 {
-    m_running->cancelled = true;
-    if (m_session)
+    bool stopped = false;
+    for (const Running& r : std::as_const(m_running)) {
+        if (!ownerTag || r.job.owner == ownerTag) {
+            r.task->cancelled = true;
+            stopped = true;
+        }
+    }
+    if (stopped && m_session)
         m_session->wake();
 }
 
 void SftpBackend::giveUp(bool closeSession)
 {
-    if (m_running) {
-        stopRunning();
-        m_running.reset();
-    }
+    stopRunning(nullptr);
     QList<Job> taken;
-    if (m_busy)
-        taken.append(std::exchange(m_current, Job()));
+    for (const Running& r : std::exchange(m_running, {}))
+        taken.append(r.job);
     taken.append(std::exchange(m_queue, {}));
-    m_busy = false;
     m_ready = false;
     m_readinessAsked = false;
     m_laneError.clear();
@@ -472,18 +492,21 @@ void SftpBackend::onSessionLost()
         if (!self)
             return;
     }
-    if (!m_busy && !m_queue.isEmpty() && m_session)
+    if (m_running.isEmpty() && !m_queue.isEmpty() && m_session)
         m_session->reopen();
 }
 
 void SftpBackend::onProgress(quint64 id, qint64 done, qint64 total)
 {
-    if (!m_busy || id != m_jobSeq)
+    for (const Running& r : std::as_const(m_running)) {
+        if (r.id != id)
+            continue;
+        if (r.job.kind == Job::Upload)
+            Q_EMIT uploadProgress(done, total);
+        else
+            Q_EMIT downloadProgress(done, total);
         return;
-    if (m_current.kind == Job::Upload)
-        Q_EMIT uploadProgress(done, total);
-    else
-        Q_EMIT downloadProgress(done, total);
+    }
 }
 
 void SftpBackend::acceptHostKey()

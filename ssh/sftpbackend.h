@@ -2,7 +2,9 @@
 //
 // An `SftpBackend` queues jobs (list, download, upload, remove, make a
 // folder, rename) and runs them one at a time, first in first out, on one
-// SFTP lane of an `SshSession`. Each job is an `SftpJobTask`
+// SFTP lane of an `SshSession`; only downloads that follow one another run
+// side by side (up to four, to different local files), as they change
+// nothing on the server, and they may end in any order. Each job is an `SftpJobTask`
 // (sftpjobtask.h) stepped on the session's worker thread; its outcome comes
 // back here and is delivered as the job's callback and as the
 // RemoteBackend/VfsBackend signals (fs/remotebackend.h holds the callback
@@ -63,6 +65,7 @@ public:
         bool retried = false;
         Listed listed;
         const void* owner = nullptr;
+        quint64 order = 0; // place in the order asked
     };
 
     // Standalone: owns a new session.
@@ -85,6 +88,8 @@ public:
     QString scheme() const override;
     // The lane is open and no job runs.
     bool isReady() const override;
+    // Most downloads that run side by side.
+    static constexpr int kSideBySide = 4;
     // Answers by entriesReady (the path after "~" expansion) or
     // errorOccurred; drops earlier listDir requests that have not started.
     void listDir(const QString& path) override;
@@ -151,12 +156,19 @@ private:
     void onSessionOpened();
     void onSessionOpenFailed(const QString& message);
     void onSessionLost();
+    struct Running {
+        Job job;
+        quint64 id = 0;
+        std::shared_ptr<SftpJobTask> task;
+    };
+
     void enqueue(Job job);
+    bool mayStartNext() const;
     void startNextJob();
-    void finishCurrent(bool ok, const QString& message);
+    void finishJob(const Job& job, bool ok, const QString& message);
     void failAll(const QString& message);
     void failIfStuck();
-    void stopRunning();
+    void stopRunning(const void* ownerTag);
     // Takes the running and waiting jobs out, ends each with "Cancelado"
     // and leaves the lane not ready.
     void giveUp(bool closeSession);
@@ -169,10 +181,10 @@ private:
     bool m_ready = false;
     bool m_announced = false;
     QList<Job> m_queue;
-    bool m_busy = false;
-    Job m_current;
+    // The running jobs, oldest first: one, or several downloads.
+    QList<Running> m_running;
     quint64 m_jobSeq = 0;
-    std::shared_ptr<SftpJobTask> m_running;
+    quint64 m_order = 0;
     // Readiness checks of an earlier connectToHost report nothing.
     quint64 m_readiness = 0;
     bool m_readinessAsked = false;

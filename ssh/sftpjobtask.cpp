@@ -13,9 +13,13 @@
 
 namespace {
 
-// libssh2 keeps four buffer lengths of read requests in flight; with less than
-// 1 MiB a download cannot keep the server busy.
+// libssh2 keeps four buffer lengths of read requests in flight, in requests
+// of at most 30000 bytes each. A big download needs 1 MiB to keep the
+// server busy; a small one reads with a buffer sized so that its requests
+// reach just past the end of the file, which brings the data and the end
+// in one round trip without asking for hundreds of empty reads.
 constexpr qint64 kBufferSize = 1048576;
+constexpr qint64 kReadRequest = 30000;
 constexpr qint64 kBytesPerStep = 4194304;
 constexpr int kReadsPerStep = 512;
 constexpr int kNameBuffer = 4096;
@@ -128,6 +132,15 @@ QString localText(const QString& path)
     return FileOps::readablePath(QDir::toNativeSeparators(path));
 }
 
+// The read buffer of a download of `size` bytes (-1: unknown).
+qint64 readBufferFor(qint64 size)
+{
+    if (size < 0)
+        return kBufferSize;
+    // Four buffers cover the file and one request beyond it.
+    return qBound(kReadRequest / 4 + 1, (size + kReadRequest) / 4 + 1, kBufferSize);
+}
+
 } // namespace
 
 std::atomic<bool> SftpJobTask::failNextSecondRename{false};
@@ -147,6 +160,11 @@ SftpJobTask::~SftpJobTask()
 {
     delete m_saveFile; // an uncommitted download is discarded with it
     delete m_sourceFile;
+}
+
+bool SftpJobTask::runsSideBySide() const
+{
+    return m_kind == SftpBackend::Job::Download;
 }
 
 int SftpJobTask::step(SshConnection& c)
@@ -302,7 +320,7 @@ int SftpJobTask::retr(SshConnection& c)
             return kBroken;
         if (rc == 0 && (attributes.flags & LIBSSH2_SFTP_ATTR_SIZE))
             m_total = qint64(attributes.filesize);
-        m_buffer.resize(kBufferSize);
+        m_buffer.resize(readBufferFor(m_total));
         m_phase = Transfer;
     }
     qint64 moved = 0;

@@ -66,6 +66,8 @@ public:
 
     bool usesSftp() const override { return true; }
     int sftpLane() const override { return m_lane; }
+    // Downloads only read on the server: several run at once.
+    bool runsSideBySide() const override;
     int step(SshConnection& connection) override;
     void release(SshConnection& connection) override;
     void abort(const QString& reason, bool lost) override;

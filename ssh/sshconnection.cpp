@@ -69,7 +69,8 @@ void SshConnection::shutdownSocket()
 
 LIBSSH2_SFTP* SshConnection::sftp() const
 {
-    return m_lanes[activeLane > 0 ? 1 : 0].sftp;
+    const Lane& lane = m_lanes[activeLane > 0 ? 1 : 0];
+    return activeChannel > 0 && activeChannel < kChannelsPerLane ? lane.extra[activeChannel - 1] : lane.sftp;
 }
 
 int SshConnection::laneOf(const SshTask& task)
@@ -192,23 +193,31 @@ bool SshConnection::pump()
                 progress = true;
         }
 
-        bool laneUsed[2] = {false, false};
+        // Per lane: whether a task was met in this pass, and whether the
+        // tasks after it wait for their turn.
+        bool laneSeen[2] = {false, false};
+        bool laneClosed[2] = {false, false};
         int i = 0;
         while (i < m_tasks.size()) {
             // Keep the task alive while it steps: it may end the connection.
             const std::shared_ptr<SshTask> task = m_tasks[i].task;
             if (task->usesSftp()) {
                 const int lane = laneOf(*task);
-                if (laneUsed[lane]) {
+                const bool first = !laneSeen[lane];
+                laneSeen[lane] = true;
+                if (!first && (laneClosed[lane] || !task->runsSideBySide())) {
+                    laneClosed[lane] = true;
                     ++i;
                     continue;
                 }
                 // The lane's first task holds its turn even while the lane
                 // is still opening, so that a later task of the lane never
                 // runs before it.
-                laneUsed[lane] = true;
+                if (!task->runsSideBySide())
+                    laneClosed[lane] = true;
                 const int rc = ensureSftp(lane, &error);
                 if (rc == 1) {
+                    laneClosed[lane] = true;
                     ++i;
                     continue;
                 }
@@ -216,17 +225,33 @@ bool SshConnection::pump()
                     lose(error);
                     return movedAny;
                 }
+                if (rc == 2) {
+                    m_tasks.removeAt(i);
+                    task->abort(error, false);
+                    laneClosed[lane] = true;
+                    progress = true;
+                    continue;
+                }
+                if (m_tasks[i].channel < 0) {
+                    const int channel = claimChannel(lane, i, &error);
+                    if (channel == -2) {
+                        lose(error);
+                        return movedAny;
+                    }
+                    if (channel < 0) {
+                        // Tasks start in their order: the later ones wait too.
+                        laneClosed[lane] = true;
+                        ++i;
+                        continue;
+                    }
+                    m_tasks[i].channel = channel;
+                }
                 if (m_tasks[i].waitingForSftp) {
                     m_tasks[i].waitingForSftp = false;
                     m_tasks[i].since.restart();
                 }
-                if (rc == 2) {
-                    m_tasks.removeAt(i);
-                    task->abort(error, false);
-                    progress = true;
-                    continue;
-                }
                 activeLane = lane;
+                activeChannel = m_tasks[i].channel;
             }
             const int result = task->step(*this);
             if (!ssh)
@@ -356,6 +381,49 @@ int SshConnection::ensureSftp(int lane, QString* error)
     return 0;
 }
 
+int SshConnection::claimChannel(int lane, int entry, QString* error)
+{
+    bool taken[kChannelsPerLane] = {};
+    for (int i = 0; i < m_tasks.size(); ++i) {
+        const Entry& e = m_tasks.at(i);
+        if (i != entry && e.channel >= 0 && e.task->usesSftp() && laneOf(*e.task) == lane)
+            taken[e.channel] = true;
+    }
+    if (!taken[0])
+        return 0;
+    Lane& l = m_lanes[lane];
+    for (int k = 0; k < kChannelsPerLane - 1; ++k) {
+        if (taken[k + 1] || l.extraState[k] == 4)
+            continue;
+        if (l.extraState[k] == 3)
+            return k + 1;
+        // Opening it; one opening of any kind at a time.
+        if (m_openOwner && m_openOwner != &l.extra[k])
+            return -1;
+        m_openOwner = &l.extra[k];
+        l.extraState[k] = 1;
+        l.extra[k] = libssh2_sftp_init(ssh);
+        if (!l.extra[k]) {
+            const int code = libssh2_session_last_errno(ssh);
+            if (code == LIBSSH2_ERROR_EAGAIN)
+                return -1;
+            releaseOpen(&l.extra[k]);
+            if (isSocketFailure(code)) {
+                *error = SshSession::tr("Se perdió la conexión: %1").arg(lastError());
+                return -2;
+            }
+            // A server that allows no more channels: the lane does with
+            // those it has.
+            l.extraState[k] = 4;
+            continue;
+        }
+        releaseOpen(&l.extra[k]);
+        l.extraState[k] = 3;
+        return k + 1;
+    }
+    return -1;
+}
+
 void SshConnection::abortAll(const QString& reason, bool lost)
 {
     m_openOwner = nullptr;
@@ -365,8 +433,10 @@ void SshConnection::abortAll(const QString& reason, bool lost)
         libssh2_session_set_blocking(ssh, 1);
         libssh2_session_set_timeout(ssh, kTeardownTimeoutMs);
         for (const Entry& entry : entries) {
-            if (entry.task->usesSftp())
+            if (entry.task->usesSftp()) {
                 activeLane = laneOf(*entry.task);
+                activeChannel = qMax(0, entry.channel);
+            }
             entry.task->release(*this);
         }
     }
@@ -391,6 +461,10 @@ void SshConnection::closeSession()
         libssh2_session_set_timeout(ssh, kTeardownTimeoutMs);
     }
     for (Lane& lane : m_lanes) {
+        for (LIBSSH2_SFTP* extra : lane.extra) {
+            if (extra)
+                libssh2_sftp_shutdown(extra);
+        }
         if (lane.sftp)
             libssh2_sftp_shutdown(lane.sftp);
         lane = Lane();

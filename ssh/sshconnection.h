@@ -2,7 +2,12 @@
 //
 // An `SshConnection` lives on the "ssh" worker thread of its `SshSession`
 // (sshsession.h). It owns the socket, the libssh2 session, the two SFTP
-// lanes and the list of running `SshTask`s. `open` connects, checks the
+// lanes and the list of running `SshTask`s. A lane runs its tasks one after
+// another in the order added, except that tasks which may run side by side
+// (downloads) and follow one another run together, each on an SFTP channel
+// of its own: the lane's first channel and up to three more, opened when
+// such tasks wait and kept while the connection lasts (a channel the server
+// refuses is simply not used). `open` connects, checks the
 // server key and authenticates in libssh2's blocking mode with a time-out;
 // after that the connection switches to non-blocking mode and the pump steps
 // every task whenever the socket, a wake-up or a timer says something may
@@ -62,6 +67,10 @@ public:
     // another in the order they were added.
     virtual bool usesSftp() const { return false; }
     virtual int sftpLane() const { return 0; }
+    // An SFTP task that may run beside the tasks of its lane that directly
+    // precede it when they may too, each on an SFTP channel of its own;
+    // any other task of the lane runs only once those before it ended.
+    virtual bool runsSideBySide() const { return false; }
     // False while the task waits on something that is not the server (a
     // local client, a listener): the no-response watchdog leaves it alone.
     virtual bool awaitsServer() const { return true; }
@@ -139,8 +148,9 @@ public:
     // What tasks use while they step.
     _LIBSSH2_SESSION* ssh = nullptr;
     int activeLane = 0;
+    int activeChannel = 0; // of activeLane; 0 is the lane's first channel
     QString home; // remote home folder found when lane 0 opened ("/" if unknown)
-    // The SFTP channel of the lane being stepped or released.
+    // The SFTP channel of the task being stepped or released.
     _LIBSSH2_SFTP* sftp() const;
 
     // --- Shared with the GUI thread ---------------------------------------
@@ -148,16 +158,22 @@ public:
     // Shuts the socket down (both directions) if there is one; any thread.
     void shutdownSocket();
 
+    static constexpr int kChannelsPerLane = 4;
+
 private:
     struct Lane {
         _LIBSSH2_SFTP* sftp = nullptr;
         int state = 0; // 0 not started, 1 starting, 2 finding home, 3 ready, 4 unavailable
         QString error;
+        // The further channels of tasks that run side by side.
+        _LIBSSH2_SFTP* extra[kChannelsPerLane - 1] = {};
+        int extraState[kChannelsPerLane - 1] = {}; // 0 not opened, 1 opening, 3 ready, 4 refused
     };
     struct Entry {
         std::shared_ptr<SshTask> task;
         QElapsedTimer since;
         bool waitingForSftp = false;
+        int channel = -1; // of its lane, once the task first stepped
     };
 
     bool tcpConnect(const SshConnection::Params& params, QString* error);
@@ -175,6 +191,10 @@ private:
     bool refusesRsaSha1(const QByteArray& user, const QByteArray& blob);
     bool tryPassword(const SshConnection::Params& params, const QString& methods);
 
+    // A free ready channel of `lane` for the task at `entry`, opening one
+    // when none is free: the channel, -1 while none is ready, -2 when the
+    // connection was lost (`*error` set).
+    int claimChannel(int lane, int entry, QString* error);
     void startPumping();
     void closeSession();
     void abortAll(const QString& reason, bool lost);

@@ -15,6 +15,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#elif defined(__aarch64__)
+#include <asm/hwcap.h>
+#include <sys/auxv.h>
+#endif
 #include <mutex>
 #include <netdb.h>
 #include <poll.h>
@@ -67,6 +73,66 @@ LIBSSH2_USERAUTH_KBDINT_RESPONSE_FUNC(kbdintAnswer)
         }
         responses[i].text = copy;
         responses[i].length = copy ? unsigned(answer.size()) : 0;
+    }
+}
+
+// Whether the processor computes SHA-256 itself (x86 SHA extensions, the
+// ARMv8 SHA-2 instructions); without them SHA-512 costs less per byte on a
+// 64-bit machine.
+bool sha256InHardware()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 29));
+#elif defined(__aarch64__)
+    return (getauxval(AT_HWCAP) & HWCAP_SHA2) != 0;
+#else
+    return false;
+#endif
+}
+
+// Every method libssh2 offers for `type`, in its own order, with those of
+// `first` it offers moved to the front.
+QByteArray methodOrder(LIBSSH2_SESSION* ssh, int type, const QList<QByteArray>& first)
+{
+    const char** names = nullptr;
+    const int count = libssh2_session_supported_algs(ssh, type, &names);
+    if (count <= 0 || !names)
+        return QByteArray();
+    QList<QByteArray> offered;
+    for (int i = 0; i < count; ++i)
+        offered << QByteArray(names[i]);
+    libssh2_free(ssh, names);
+    QList<QByteArray> order;
+    for (const QByteArray& name : first) {
+        if (offered.contains(name))
+            order << name;
+    }
+    for (const QByteArray& name : std::as_const(offered)) {
+        if (!order.contains(name))
+            order << name;
+    }
+    return order.join(',');
+}
+
+// The cipher and MAC this client asks for first, in both directions: the
+// one session thread encrypts and authenticates every byte, so the cheapest
+// safe ones come first (AES in counter mode with the shortest key, the
+// SHA-2 MAC the processor computes fastest). The other methods stay
+// offered after them, so that no server reached before is refused now.
+void preferCheapMethods(LIBSSH2_SESSION* ssh)
+{
+    const QByteArray ciphers = methodOrder(ssh, LIBSSH2_METHOD_CRYPT_CS, {"aes128-ctr", "aes192-ctr", "aes256-ctr"});
+    const QList<QByteArray> sha2 = sha256InHardware() ? QList<QByteArray>{"hmac-sha2-256", "hmac-sha2-512"}
+                                                      : QList<QByteArray>{"hmac-sha2-512", "hmac-sha2-256"};
+    const QByteArray macs = methodOrder(ssh, LIBSSH2_METHOD_MAC_CS, sha2);
+    if (!ciphers.isEmpty()) {
+        libssh2_session_method_pref(ssh, LIBSSH2_METHOD_CRYPT_CS, ciphers.constData());
+        libssh2_session_method_pref(ssh, LIBSSH2_METHOD_CRYPT_SC, ciphers.constData());
+    }
+    if (!macs.isEmpty()) {
+        libssh2_session_method_pref(ssh, LIBSSH2_METHOD_MAC_CS, macs.constData());
+        libssh2_session_method_pref(ssh, LIBSSH2_METHOD_MAC_SC, macs.constData());
     }
 }
 
@@ -252,6 +318,7 @@ void SshConnection::open(quint64 generation, const SshConnection::Params& params
     ssh = libssh2_session_init_ex(nullptr, nullptr, nullptr, &m_kbdintPassword);
     if (!ssh)
         return fail(SshSession::tr("Error de conexión SSH"));
+    preferCheapMethods(ssh);
     libssh2_session_set_blocking(ssh, 1);
     libssh2_session_set_timeout(ssh, params.connectTimeoutMs > 0 ? params.connectTimeoutMs : 0);
 

@@ -1,6 +1,7 @@
 #include "ssh/sshtunneltasks.h"
 
 #include <QNetworkProxy>
+#include <QtMath>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -8,10 +9,19 @@
 
 #include <libssh2.h>
 
+#include <cerrno>
+#include <memory>
+#include <sys/socket.h>
+
 namespace {
 
 constexpr qint64 kChunk = 1048576;      // most taken from a socket at once; read buffer; unsent cap
-constexpr int kChannelRead = 32768;
+constexpr int kChannelRead = 262144;    // most taken from a channel at once
+// The window a forwarded channel gives the server: how much it may send
+// before this side has taken it. OpenSSH's 2 MiB stall the server whenever
+// the session thread is busy for a moment (encrypting the other way, or
+// waiting for a processor); 8 MiB keep it sending.
+constexpr unsigned kChannelWindow = 8 * 1024 * 1024;
 constexpr int kConnectLimitMs = 30000;  // a remote forwarding's local connect
 constexpr int kWakeSlackMs = 100;
 constexpr int kAcceptQueue = 16;
@@ -38,6 +48,34 @@ QHostAddress plainPeer(const QHostAddress& peer)
     bool mapped = false;
     const quint32 v4 = peer.toIPv4Address(&mapped);
     return mapped ? QHostAddress(v4) : peer;
+}
+
+// The buffer channels are read into: every pump runs on the session
+// thread, one after another.
+char* channelBuffer()
+{
+    thread_local std::unique_ptr<char[]> buffer(new char[kChannelRead]);
+    return buffer.get();
+}
+
+// Hands bytes to the client. Straight to the socket while nothing waits in
+// the socket's own buffer (which spares copying them there), the rest
+// through it, in order.
+void sendToClient(QTcpSocket* socket, const char* data, qint64 size)
+{
+    if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState) {
+        const qintptr fd = socket->socketDescriptor();
+        ssize_t sent = -1;
+        do {
+            sent = fd >= 0 ? ::send(int(fd), data, size_t(size), MSG_DONTWAIT | MSG_NOSIGNAL) : -1;
+        } while (sent < 0 && errno == EINTR);
+        if (sent > 0) {
+            data += sent;
+            size -= sent;
+        }
+    }
+    if (size > 0)
+        socket->write(data, size);
 }
 
 void wakeLater(SshConnection& connection, int ms)
@@ -213,15 +251,24 @@ int ChannelPump::pump()
     bool progressed = false;
     const auto idle = [&progressed] { return progressed ? kProgressed : kWouldBlock; };
 
-    // Socket to channel. The pending bytes are m_toChannel from m_offset on.
+    // Socket to channel. The pending bytes are m_toChannel from m_offset to
+    // m_fill.
     bool writeBlocked = false;
-    if (m_offset >= m_toChannel.size() && m_socket->bytesAvailable() > 0) {
-        m_toChannel = m_socket->read(kChunk);
+    const auto refill = [this] {
+        if (m_offset < m_fill || m_socket->bytesAvailable() <= 0)
+            return;
+        // As big as the data waiting asks for: most connections stay small.
+        const qint64 wanted =
+            qMin(kChunk, qint64(qNextPowerOfTwo(quint64(qMax<qint64>(m_socket->bytesAvailable(), 65535)))));
+        if (m_toChannel.size() < wanted)
+            m_toChannel.resize(wanted);
+        m_fill = qMax<qint64>(0, m_socket->read(m_toChannel.data(), m_toChannel.size()));
         m_offset = 0;
-    }
-    while (m_offset < m_toChannel.size()) {
+    };
+    refill();
+    while (m_offset < m_fill) {
         const ssize_t n = libssh2_channel_write_ex(m_channel, 0, m_toChannel.constData() + m_offset,
-                                                   size_t(m_toChannel.size() - m_offset));
+                                                   size_t(m_fill - m_offset));
         if (n == LIBSSH2_ERROR_EAGAIN) {
             writeBlocked = true;
             break;
@@ -231,10 +278,7 @@ int ChannelPump::pump()
         m_offset += qsizetype(n);
         m_stats->bytesSent += n;
         progressed = true;
-        if (m_offset >= m_toChannel.size() && m_socket->bytesAvailable() > 0) {
-            m_toChannel = m_socket->read(kChunk);
-            m_offset = 0;
-        }
+        refill();
     }
 
     // End of file towards the server once the client finished and every
@@ -255,16 +299,16 @@ int ChannelPump::pump()
         // Nobody is left to take what the server still sends.
         if (m_eofSent && m_socket->state() == QAbstractSocket::UnconnectedState)
             return closeDown();
-        char buffer[kChannelRead];
+        char* buffer = channelBuffer();
         bool wrote = false;
         while (m_socket->bytesToWrite() < kChunk) {
-            const ssize_t n = libssh2_channel_read_ex(m_channel, 0, buffer, sizeof buffer);
+            const ssize_t n = libssh2_channel_read_ex(m_channel, 0, buffer, kChannelRead);
             if (n == LIBSSH2_ERROR_EAGAIN)
                 break;
             if (n < 0)
                 return isSessionFatal(int(n)) ? kBroken : closeDown();
             if (n > 0) {
-                m_socket->write(buffer, qint64(n));
+                sendToClient(m_socket, buffer, qint64(n));
                 m_stats->bytesReceived += n;
                 progressed = wrote = true;
                 continue;
@@ -334,9 +378,22 @@ int openDirect(SshConnection& connection, const void* owner, LIBSSH2_CHANNEL** o
 {
     if (!connection.acquireOpen(owner))
         return SshTask::kWouldBlock;
+    // A "direct-tcpip" request as libssh2 makes one, with a larger window.
     const QByteArray originator = socket->peerAddress().toString().toLatin1();
-    *out = libssh2_channel_direct_tcpip_ex(connection.ssh, host.constData(), port,
-                                           originator.constData(), socket->peerPort());
+    QByteArray request;
+    const auto add32 = [&request](quint32 value) {
+        const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        request.append(bytes, 4);
+    };
+    add32(quint32(host.size()));
+    request += host;
+    add32(port);
+    add32(quint32(originator.size()));
+    request += originator;
+    add32(socket->peerPort());
+    static const char kType[] = "direct-tcpip";
+    *out = libssh2_channel_open_ex(connection.ssh, kType, sizeof kType - 1, kChannelWindow,
+                                   LIBSSH2_CHANNEL_PACKET_DEFAULT, request.constData(), unsigned(request.size()));
     if (*out) {
         connection.releaseOpen(owner);
         return SshTask::kProgressed;
@@ -438,6 +495,7 @@ int SocksForwardTask::step(SshConnection& connection)
     m_relaying = true;
     // What the client sent right after its request goes to the target first.
     m_toChannel = std::exchange(m_socks.input, QByteArray());
+    m_fill = m_toChannel.size();
     m_offset = 0;
     return pump();
 }

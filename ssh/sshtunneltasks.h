@@ -82,8 +82,9 @@ protected:
     std::shared_ptr<SshTunnel::Stats> m_stats;
     QTcpSocket* m_socket = nullptr;
     _LIBSSH2_CHANNEL* m_channel = nullptr;
-    QByteArray m_toChannel; // bytes from m_offset on are not yet in the channel
+    QByteArray m_toChannel; // bytes from m_offset to m_fill are not yet in the channel
     qsizetype m_offset = 0;
+    qsizetype m_fill = 0;
     bool m_eofSent = false;
     bool m_channelEof = false;
     bool m_done = false;

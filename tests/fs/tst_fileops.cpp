@@ -2,6 +2,7 @@
 // move (also across two file systems), cancel, replace with restore, undo
 // from a result, and permission changes.
 #include "fs/fileops.h"
+#include "fs/pendingfile.h"
 
 #include "temptree.h"
 #include "testenv.h"
@@ -12,8 +13,10 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +48,50 @@ QByteArray bigData(int mib)
     for (int i = 0; i < data.size(); i += 4096)
         data[i] = char(i / 4096);
     return data;
+}
+
+// A FAT file system in an image, loop-mounted for the life of the object
+// (root only; FAT has no unnamed files, so copies onto it take hidden part
+// names). `error` tells why it could not be mounted.
+struct FatMount {
+    explicit FatMount(TempTree& t, int kib)
+        : path(t.dir(QStringLiteral("mnt")))
+    {
+        if (::geteuid() != 0) {
+            error = QStringLiteral("mounting a FAT image needs root");
+            return;
+        }
+        const QString image = t.path(QStringLiteral("fat.img"));
+        QProcess mkfs;
+        mkfs.start(QStringLiteral("mkfs.vfat"), {QStringLiteral("-C"), image, QString::number(kib)});
+        if (!mkfs.waitForFinished(60000) || mkfs.exitCode() != 0) {
+            error = QStringLiteral("mkfs.vfat could not make an image (dosfstools)");
+            return;
+        }
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("vfat"), QStringLiteral("-o"),
+                                              QStringLiteral("loop"), image, path});
+        if (!mount.waitForFinished(60000) || mount.exitCode() != 0) {
+            error = QStringLiteral("the system refused to mount a FAT image: ")
+                + QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+            return;
+        }
+        mounted = true;
+    }
+    ~FatMount()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {path});
+    }
+    QString path;
+    QString error;
+    bool mounted = false;
+};
+
+// Every file below `folder`, hidden ones included.
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // Sets the context's cancel flag from the copy loop itself once the first
@@ -212,21 +259,29 @@ private Q_SLOTS:
         QVERIFY(!runMove({}, nullptr).cancelled);
     }
 
-    // A copy killed half way leaves nothing under the final name, only its
-    // hidden temporary file, which the next start or the next copy into
-    // that folder removes. The kill lands after the first chunk that
-    // reaches the given share (chunks are 32 MiB, the file 100 MiB; at
-    // "99%" every byte is written but the file is not yet in place).
+    // A copy killed half way leaves nothing under the final name. Written
+    // as an unnamed file it leaves nothing at all; where it took a hidden
+    // part name (a FAT file system, or unnamed files turned off) that file
+    // stays, and the next start or the next copy into that folder removes
+    // it. The kill lands after the first chunk that reaches the given share
+    // (chunks are 32 MiB, the file 100 MiB; at "99%" every byte is written
+    // but the file is not yet in place).
     void killedCopyLeavesNoFinalName_data()
     {
         QTest::addColumn<int>("percent");
         QTest::addColumn<bool>("byStart"); // else by the next copy into the folder
         QTest::addColumn<bool>("move");    // a move from another file system
-        QTest::newRow("10%, next start") << 10 << true << false;
-        QTest::newRow("50%, next copy") << 50 << false << false;
-        QTest::newRow("99%, next start") << 99 << true << false;
-        QTest::newRow("99%, next copy") << 99 << false << false;
-        QTest::newRow("move across file systems, 50%, next start") << 50 << true << true;
+        QTest::addColumn<QString>("place"); // "unnamed", "named" (turned off), "fat"
+        QTest::newRow("unnamed, 50%") << 50 << false << false << "unnamed";
+        QTest::newRow("unnamed, 99%") << 99 << true << false << "unnamed";
+        QTest::newRow("unnamed, move across file systems, 50%") << 50 << true << true << "unnamed";
+        QTest::newRow("named, 10%, next start") << 10 << true << false << "named";
+        QTest::newRow("named, 50%, next copy") << 50 << false << false << "named";
+        QTest::newRow("named, 99%, next start") << 99 << true << false << "named";
+        QTest::newRow("named, 99%, next copy") << 99 << false << false << "named";
+        QTest::newRow("named, move across file systems, 50%, next start") << 50 << true << true << "named";
+        QTest::newRow("FAT, 50%, next copy") << 50 << false << false << "fat";
+        QTest::newRow("FAT, 99%, next start") << 99 << true << false << "fat";
     }
 
     void killedCopyLeavesNoFinalName()
@@ -234,14 +289,26 @@ private Q_SLOTS:
         QFETCH(int, percent);
         QFETCH(bool, byStart);
         QFETCH(bool, move);
+        QFETCH(QString, place);
         static TempTree t;
         static const QString original = t.file(QStringLiteral("video.mkv"), bigData(100));
         TempTree shm(QStringLiteral("/dev/shm"));
+        TempTree fatHolder;
+        std::unique_ptr<FatMount> fat;
+        if (place == QLatin1String("fat")) {
+            fat = std::make_unique<FatMount>(fatHolder, 256 * 1024);
+            if (!fat->mounted)
+                QSKIP(qPrintable(fat->error));
+        }
+        PendingFile::setUnnamedAllowed(place != QLatin1String("named"));
+        const auto allowAgain = qScopeGuard([] { PendingFile::setUnnamedAllowed(true); });
         const QString source = move ? shm.path(QStringLiteral("video.mkv")) : original;
         if (move)
             QVERIFY(QFile::copy(original, source));
         QVERIFY(!move || deviceOf(source) != deviceOf(t.root()));
-        const QString folder = t.dir(QStringLiteral("dst-%1-%2-%3").arg(percent).arg(byStart).arg(move));
+        const QString name = QStringLiteral("dst-%1-%2-%3-%4").arg(percent).arg(byStart).arg(move).arg(place);
+        const QString folder = fat ? fat->path + QLatin1Char('/') + name : t.dir(name);
+        QVERIFY(QDir().mkpath(folder));
         const QDateTime modified = QFileInfo(source).lastModified();
         const int mode = modeOf(source);
         const QString target = folder + QStringLiteral("/video.mkv");
@@ -276,28 +343,112 @@ private Q_SLOTS:
 
         QVERIFY(!exists(target));
         QCOMPARE(QFileInfo(source).size(), qint64(100) * 1024 * 1024); // a move keeps its source
-        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-        QCOMPARE(left.size(), 1);
-        QVERIFY2(left.at(0).startsWith(QStringLiteral(".tzn-part-")), qPrintable(left.at(0)));
-        QVERIFY(QFileInfo(folder + QLatin1Char('/') + left.at(0)).size() * 100 >= qint64(100) * 1024 * 1024 * percent);
-
-        if (byStart) {
-            removeLeftoverCopies();
-            QCOMPARE(t.listing(folder.mid(t.root().size() + 1)), QStringList());
+        const QStringList left = filesIn(folder);
+        if (place == QLatin1String("unnamed")) {
+            QCOMPARE(left, QStringList());
+        } else {
+            QCOMPARE(left.size(), 1);
+            QVERIFY2(left.at(0).startsWith(QStringLiteral(".tzn-part-")), qPrintable(left.at(0)));
+            QVERIFY(QFileInfo(folder + QLatin1Char('/') + left.at(0)).size() * 100
+                    >= qint64(100) * 1024 * 1024 * percent);
+            if (byStart) {
+                removeLeftoverCopies();
+                QCOMPARE(filesIn(folder), QStringList());
+            }
         }
         const TransferResult r = move ? runMove({Transfer{source, target, false}}) : runCopy({Transfer{source, target, false}});
-        QVERIFY(r.errors.isEmpty());
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("video.mkv")});
-        QVERIFY(t.read(QStringLiteral("video.mkv")) == t.read(target.mid(t.root().size() + 1)));
-        QCOMPARE(QFileInfo(target).lastModified(), modified);
-        QCOMPARE(modeOf(target), mode);
+        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join('\n')));
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("video.mkv")});
+        QFile copy(target);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll() == t.read(QStringLiteral("video.mkv")));
+        if (!fat) { // FAT keeps neither modes nor exact times
+            QCOMPARE(QFileInfo(target).lastModified(), modified);
+            QCOMPARE(modeOf(target), mode);
+        }
         QCOMPARE(exists(source), !move);
+    }
+
+    // A PendingFile takes its name only when placed: never over an item
+    // there unless asked to replace, leaving nothing else in the folder
+    // either way. Unnamed on this file system, and with hidden part names
+    // as where unnamed files are not available.
+    void pendingFilePlacing_data()
+    {
+        QTest::addColumn<bool>("unnamed");
+        QTest::addColumn<QString>("there"); // "", "file", "link", "folder"
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<int>("result");
+        for (const bool unnamed : {true, false}) {
+            const char* kind = unnamed ? "unnamed" : "named";
+            QTest::addRow("%s, free name", kind) << unnamed << "" << false << 0;
+            QTest::addRow("%s, free name, replacing", kind) << unnamed << "" << true << 0;
+            QTest::addRow("%s, a file there", kind) << unnamed << "file" << false << EEXIST;
+            QTest::addRow("%s, a dangling link there", kind) << unnamed << "link" << false << EEXIST;
+            QTest::addRow("%s, a folder there", kind) << unnamed << "folder" << false << EEXIST;
+            QTest::addRow("%s, a file there, replacing", kind) << unnamed << "file" << true << 0;
+            QTest::addRow("%s, a folder there, replacing", kind) << unnamed << "folder" << true << EISDIR;
+        }
+    }
+
+    void pendingFilePlacing()
+    {
+        QFETCH(bool, unnamed);
+        QFETCH(QString, there);
+        QFETCH(bool, replace);
+        QFETCH(int, result);
+        PendingFile::setUnnamedAllowed(unnamed);
+        const auto allowAgain = qScopeGuard([] { PendingFile::setUnnamedAllowed(true); });
+        TempTree t;
+        const QString target = t.path(QStringLiteral("d/new.txt"));
+        t.dir(QStringLiteral("d"));
+        if (there == QLatin1String("file"))
+            t.file(QStringLiteral("d/new.txt"), "the user's");
+        else if (there == QLatin1String("link"))
+            t.link(QStringLiteral("d/new.txt"), QStringLiteral("nowhere"));
+        else if (there == QLatin1String("folder"))
+            t.dir(QStringLiteral("d/new.txt"));
+        const QStringList before = t.listing(QStringLiteral("d"));
+
+        PendingFile file(encodePath(target));
+        QCOMPARE(file.create(0640), 0);
+        QCOMPARE(file.isUnnamed(), unnamed);
+        // While it is written, nothing new stands under the final name.
+        QVERIFY(::write(file.handle(), "new data", 8) == 8);
+        QCOMPARE(t.listing(QStringLiteral("d")).filter(QStringLiteral("new.txt")),
+                 before.filter(QStringLiteral("new.txt")));
+        QCOMPARE(file.place(replace), result);
+        QCOMPARE(file.handle(), -1);
+        if (result == 0) {
+            QCOMPARE(t.listing(QStringLiteral("d")), QStringList{QStringLiteral("new.txt")});
+            QCOMPARE(t.read(QStringLiteral("d/new.txt")), QByteArray("new data"));
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            QCOMPARE(modeOf(target), int(0640 & ~mask));
+        } else {
+            // The item there is untouched and nothing else is left.
+            QCOMPARE(t.listing(QStringLiteral("d")), before);
+            if (there == QLatin1String("file"))
+                QCOMPARE(t.read(QStringLiteral("d/new.txt")), QByteArray("the user's"));
+        }
+
+        // A file discarded before it is placed leaves nothing either.
+        {
+            PendingFile dropped(encodePath(t.path(QStringLiteral("d/dropped.txt"))));
+            QCOMPARE(dropped.create(), 0);
+            QVERIFY(::write(dropped.handle(), "x", 1) == 1);
+        }
+        QVERIFY(!t.listing(QStringLiteral("d")).contains(QStringLiteral("dropped.txt")));
+        QCOMPARE(filesIn(t.path(QStringLiteral("d"))).filter(QStringLiteral(".tzn-part-")), QStringList());
     }
 
     // Only the temporary files of copies that no longer run are removed:
     // not those of a running process, not a folder or link of that name.
     void leftoverPartsOfRunningCopiesStay()
     {
+        // Parts have names only where unnamed files are not available.
+        PendingFile::setUnnamedAllowed(false);
+        const auto allowAgain = qScopeGuard([] { PendingFile::setUnnamedAllowed(true); });
         TempTree t;
         // A real part name gives this host's tag.
         const QString source = t.file(QStringLiteral("a.txt"), "a");
@@ -540,22 +691,11 @@ private Q_SLOTS:
     // every one back. Needs a loop-mounted image (root, vfat in the kernel).
     void undoCopyOntoFat()
     {
-        if (::geteuid() != 0)
-            QSKIP("mounting a FAT image needs root");
         TempTree t;
-        const QString image = t.path(QStringLiteral("fat.img"));
-        const QString mnt = t.dir(QStringLiteral("mnt"));
-        QProcess mkfs;
-        mkfs.start(QStringLiteral("mkfs.vfat"), {QStringLiteral("-C"), image, QStringLiteral("4096")});
-        if (!mkfs.waitForFinished(60000) || mkfs.exitCode() != 0)
-            QSKIP("mkfs.vfat could not make an image (dosfstools)");
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("vfat"), QStringLiteral("-o"),
-                                              QStringLiteral("loop"), image, mnt});
-        if (!mount.waitForFinished(60000) || mount.exitCode() != 0)
-            QSKIP(qPrintable(QStringLiteral("the system refused to mount a FAT image: ")
-                             + QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
-        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mnt}); });
+        const FatMount fat(t, 4096);
+        if (!fat.mounted)
+            QSKIP(qPrintable(fat.error));
+        const QString mnt = fat.path;
         // Odd seconds and nanoseconds, which FAT cannot store.
         const QDateTime odd = QDateTime::fromMSecsSinceEpoch(1500000001123);
         for (const char* name : {"a.txt", "b.txt", "sub/c.txt"})

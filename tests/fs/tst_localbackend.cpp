@@ -1,10 +1,14 @@
+#include "fs/folderwatch.h"
 #include "fs/localbackend.h"
 
 #include "temptree.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 #include <QTemporaryDir>
 
@@ -65,6 +69,109 @@ private Q_SLOTS:
         QVERIFY(entries.at(0).isDir);
         QVERIFY(entries.at(4).isSymLink);
         QCOMPARE(entries.at(4).size, 5);
+    }
+
+    // Entries looked at one by one follow the listing's rules, in the
+    // order asked; names that are gone or not listed give nothing.
+    void entriesByName()
+    {
+        TempTree t;
+        t.file(QStringLiteral("a"), "12345", QDateTime::fromSecsSinceEpoch(1600000000));
+        t.dir(QStringLiteral("b"));
+        t.link(QStringLiteral("lnk"), t.path(QStringLiteral("a")));
+        t.link(QStringLiteral("dangling"), t.path(QStringLiteral("nowhere")));
+        QVERIFY(::mkfifo(QFile::encodeName(t.path(QStringLiteral("fifo"))).constData(), 0600) == 0);
+        LocalBackend b;
+        const QList<VfsEntry> listed = list(b, t.root());
+        const QList<VfsEntry> found = LocalBackend::entries(
+            t.root(), {"lnk", "gone", "fifo", "dangling", "a", "b", "..", "b/x", ""});
+        QStringList names;
+        for (const VfsEntry& e : found) {
+            names << e.name;
+            const auto same = std::find_if(listed.cbegin(), listed.cend(),
+                                           [&e](const VfsEntry& l) { return l.name == e.name; });
+            QVERIFY(same != listed.cend());
+            QCOMPARE(e.path, same->path);
+            QCOMPARE(e.size, same->size);
+            QCOMPARE(e.modified, same->modified);
+            QCOMPARE(e.isDir, same->isDir);
+            QCOMPARE(e.isSymLink, same->isSymLink);
+        }
+        QCOMPARE(names, (QStringList{"lnk", "a", "b"}));
+        QVERIFY(LocalBackend::entries(t.path(QStringLiteral("missing")), {"a"}).isEmpty());
+    }
+
+    // The watch names what changed in its folder, once each however often
+    // it changed, and nothing below its subfolders; it tells when the names
+    // are not known: the folder itself removed or renamed, or not watchable.
+    void folderWatchNamesChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("everything");
+        QTest::newRow("created") << "create" << QStringList{"new"} << false;
+        QTest::newRow("removed") << "remove" << QStringList{"old"} << false;
+        QTest::newRow("renamed") << "rename" << QStringList{"old", "renamed"} << false;
+        QTest::newRow("moved in from elsewhere") << "movein" << QStringList{"arrived"} << false;
+        QTest::newRow("attributes") << "chmod" << QStringList{"old"} << false;
+        QTest::newRow("written and closed") << "write" << QStringList{"old"} << false;
+        QTest::newRow("inside a subfolder") << "deep" << QStringList{} << false;
+        QTest::newRow("folder removed") << "rmdir" << QStringList{} << true;
+        QTest::newRow("folder renamed") << "mvdir" << QStringList{} << true;
+    }
+
+    void folderWatchNamesChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, names);
+        QFETCH(bool, everything);
+        TempTree t;
+        const QString folder = t.dir(QStringLiteral("w"));
+        t.file(QStringLiteral("w/old"), "old");
+        t.dir(QStringLiteral("w/sub"));
+        t.file(QStringLiteral("elsewhere"), "e");
+        FolderWatch watch;
+        QSignalSpy changed(&watch, &FolderWatch::changed);
+        QVERIFY(watch.setPath(folder));
+        QCOMPARE(watch.path(), folder);
+
+        if (change == QLatin1String("create")) {
+            t.file(QStringLiteral("w/new"), "1");
+            QFile f(t.path(QStringLiteral("w/new")));
+            QVERIFY(f.open(QIODevice::Append) && f.write("2") == 1);
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(t.path(QStringLiteral("w/old"))));
+        } else if (change == QLatin1String("rename")) {
+            QVERIFY(QFile::rename(t.path(QStringLiteral("w/old")), t.path(QStringLiteral("w/renamed"))));
+        } else if (change == QLatin1String("movein")) {
+            QVERIFY(QFile::rename(t.path(QStringLiteral("elsewhere")), t.path(QStringLiteral("w/arrived"))));
+        } else if (change == QLatin1String("chmod")) {
+            QVERIFY(::chmod(QFile::encodeName(t.path(QStringLiteral("w/old"))).constData(), 0600) == 0);
+        } else if (change == QLatin1String("write")) {
+            QFile f(t.path(QStringLiteral("w/old")));
+            QVERIFY(f.open(QIODevice::Append) && f.write("more") == 4);
+        } else if (change == QLatin1String("deep")) {
+            t.file(QStringLiteral("w/sub/deeper"), "d");
+        } else if (change == QLatin1String("rmdir")) {
+            QVERIFY(QDir(folder).removeRecursively());
+        } else {
+            QVERIFY(QFile::rename(folder, t.path(QStringLiteral("moved"))));
+        }
+        // The kernel queues the events within the calls above.
+        bool all = false;
+        QStringList seen = QStringList(watch.takeChanges(&all).values());
+        seen.sort();
+        QCOMPARE(all, everything);
+        if (!everything)
+            QCOMPARE(seen, names);
+        // Taken once: nothing more until the next change.
+        QVERIFY(watch.takeChanges(&all).isEmpty());
+        QVERIFY(!all);
+        if (change != QLatin1String("deep") && !everything) {
+            t.file(QStringLiteral("w/later"), "l");
+            QVERIFY(changed.wait(20000));
+            QCOMPARE(watch.takeChanges(&all), QSet<QString>{QStringLiteral("later")});
+        }
     }
 
     void emptyMissingAndUnreadable()

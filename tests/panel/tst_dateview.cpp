@@ -1,7 +1,8 @@
 // The icons-by-date view on real folders: headings against a fixed "today",
 // grouping and order, tile widths and name lines, the mouse on real tiles
 // (clicks, the box, right clicks, drags, the band), activation, drops,
-// folder watching, and the recent-files view through a panel.
+// folder watching and the changes it brings in, and the recent-files view
+// through a panel.
 #include "dateviewaccess.h"
 #include "panelaccess.h"
 
@@ -661,6 +662,86 @@ private Q_SLOTS:
         s.view->refresh();
         QCOMPARE(s.x.listings(), settled + 1);
         QVERIFY(s.x.waitSettled());
+    }
+
+    // Changes the watch names are brought in without listing the folder:
+    // the content and the tiles of unchanged entries stay, the changed
+    // entries move to their places. A change the view does not show (a
+    // hidden file, a pipe) starts no work; a marker file, dated last of
+    // the day, tells when the view has caught up. Emptying the folder lists
+    // it again, for its message.
+    void changesComeInWithoutListing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QList<QStringList>>("groups");
+        QTest::addColumn<bool>("listed");
+        using Groups = QList<QStringList>;
+        QTest::newRow("new file") << "new" << Groups{{"n", "a", "b", "c", "d", "e", "m"}} << false;
+        QTest::newRow("new folder") << "folder" << Groups{{"sub", "a", "b", "c", "d", "e", "m"}} << false;
+        QTest::newRow("removed") << "remove" << Groups{{"a", "b", "d", "e", "m"}} << false;
+        QTest::newRow("renamed") << "rename" << Groups{{"a", "b", "z", "d", "e", "m"}} << false;
+        QTest::newRow("dated yesterday") << "touch" << Groups{{"a", "c", "d", "e", "m"}, {"b"}} << false;
+        QTest::newRow("hidden file") << "hidden" << Groups{{"a", "b", "c", "d", "e", "m"}} << false;
+        QTest::newRow("pipe") << "pipe" << Groups{{"a", "b", "c", "d", "e", "m"}} << false;
+        QTest::newRow("all removed") << "empty" << Groups{} << true;
+    }
+
+    void changesComeInWithoutListing()
+    {
+        QFETCH(QString, change);
+        QFETCH(QList<QStringList>, groups);
+        QFETCH(bool, listed);
+        TempTree t;
+        const QString folder = fiveFiles(t);
+        ShownView s(folder);
+        QVERIFY(s.x.waitSettled());
+        QWidget* content = s.x.content();
+        const IconItem* unchanged = s.x.tile(QStringLiteral("a"));
+        QVERIFY(unchanged);
+        const quint64 before = s.x.listings();
+
+        const QString five = QStringLiteral("five/");
+        if (change == QLatin1String("new")) {
+            t.file(five + QStringLiteral("n"), "new", at(kToday, 22));
+        } else if (change == QLatin1String("folder")) {
+            touchAt(t.dir(five + QStringLiteral("sub")), at(kToday, 23));
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(t.path(five + QStringLiteral("c"))));
+        } else if (change == QLatin1String("rename")) {
+            QVERIFY(QFile::rename(t.path(five + QStringLiteral("c")), t.path(five + QStringLiteral("z"))));
+        } else if (change == QLatin1String("touch")) {
+            touchAt(t.path(five + QStringLiteral("b")), at(kToday.addDays(-1)));
+        } else if (change == QLatin1String("hidden")) {
+            t.file(five + QStringLiteral(".h"), "h", at(kToday, 23));
+        } else if (change == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(t.path(five + QStringLiteral("p"))).constData(), 0600) == 0);
+        } else {
+            for (const char* name : {"a", "b", "c", "d", "e"})
+                QVERIFY(QFile::remove(t.path(five + QLatin1String(name))));
+        }
+        if (change != QLatin1String("empty"))
+            t.file(five + QStringLiteral("m"), "marker", at(kToday, 1));
+        QVERIFY2(TestWait::until([&] { return s.x.groupNames() == groups; }, 30000),
+                 qPrintable(s.x.names().join(QLatin1Char(' '))));
+        QVERIFY(s.x.waitSettled());
+        QVERIFY(s.x.listings() > before);
+        if (listed) {
+            QVERIFY(s.x.content() != content);
+            QCOMPARE(s.x.content()->findChild<QLabel*>()->text(), QStringLiteral("Carpeta vacía"));
+            return;
+        }
+        QCOMPARE(s.x.content(), content);
+        QCOMPARE(s.x.tile(QStringLiteral("a")), unchanged);
+        for (const QStringList& group : std::as_const(groups))
+            for (const QString& name : group)
+                QVERIFY2(s.x.tile(name), qPrintable(name));
+        // Every entry stands where a listing would put it.
+        ShownView fresh(folder);
+        QVERIFY(fresh.x.waitSettled());
+        QCOMPARE(fresh.x.groupNames(), s.x.groupNames());
+        QCOMPARE(fresh.x.headings(), s.x.headings());
+        for (const QString& name : s.x.names())
+            QCOMPARE(s.x.viewportRect(name), fresh.x.viewportRect(name));
     }
 
     // Through a panel: its select all, invert and Escape act on the view,

@@ -76,16 +76,22 @@ public:
 
     bool sftp = false;
     int lane = 0;
+    bool sideBySide = false;
     bool waitsOnServer = true;
     std::function<int(SshConnection&)> body;
     std::atomic<int> stepped{0};
     std::atomic<bool> ended{false};
+    // The SFTP channel of the last step.
+    std::atomic<const void*> channel{nullptr};
 
     bool usesSftp() const override { return sftp; }
     int sftpLane() const override { return lane; }
+    bool runsSideBySide() const override { return sideBySide; }
     bool awaitsServer() const override { return waitsOnServer; }
     int step(SshConnection& connection) override
     {
+        if (sftp)
+            channel = connection.sftp();
         ++stepped;
         m_journal->add(m_name);
         int result = kProgressed;

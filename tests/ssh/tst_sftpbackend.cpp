@@ -1,6 +1,6 @@
 // The SFTP backend against a real sshd: listings, "~", transfers of every
 // size, the partial file of an upload, replacing files (mode bits, a failed
-// second rename), failure texts, retries after a lost connection through a
+// second rename), downloads side by side, failure texts, retries after a lost connection through a
 // relay, the queue's cancel operations, giving up jobs and a server without
 // SFTP.
 #include "fs/fileops.h"
@@ -17,6 +17,7 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 using namespace SftpTest;
 using namespace SshTest;
@@ -134,6 +135,14 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("size");
         QTest::newRow("0 B") << qint64(0);
         QTest::newRow("1 B") << qint64(1);
+        // Downloads ask in requests of 30,000 bytes, as many as the file's
+        // size needs and one beyond it; sizes on either side of those steps.
+        QTest::newRow("4 KiB") << qint64(4096);
+        QTest::newRow("one request less a byte") << qint64(29999);
+        QTest::newRow("one request") << qint64(30000);
+        QTest::newRow("one request and a byte") << qint64(30001);
+        QTest::newRow("four requests") << qint64(120000);
+        QTest::newRow("4 MiB (the largest sized read)") << qint64(4 * 1024 * 1024);
         QTest::newRow("4 MiB + 1") << qint64(4 * 1024 * 1024 + 1);
         QTest::newRow("256 MiB") << qint64(256) * 1024 * 1024;
     }
@@ -312,6 +321,90 @@ private Q_SLOTS:
         QCOMPARE(remote.listing(), QStringList{QStringLiteral("doc.txt")});
     }
 
+    // A download replaces a local file of the same name in one step and
+    // keeps its permission bits; a new one gets what the umask leaves of
+    // 0666. Nothing else is left in the folder.
+    void downloadReplacingKeepsModeBits_data()
+    {
+        QTest::addColumn<int>("mode"); // -1: no file there before
+        QTest::newRow("new file") << -1;
+        QTest::newRow("0600") << 0600;
+        QTest::newRow("0755") << 0755;
+    }
+
+    void downloadReplacingKeepsModeBits()
+    {
+        QFETCH(int, mode);
+        TempTree local;
+        TempTree remote;
+        const QString source = remote.file(QStringLiteral("doc.txt"), "new contents");
+        const QString target = local.path(QStringLiteral("doc.txt"));
+        if (mode >= 0) {
+            local.file(QStringLiteral("doc.txt"), "old");
+            QVERIFY(setMode(target, mode));
+        }
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+
+        Pair pair(m_server);
+        QVERIFY(pair.open(m_server.sshd.port()));
+        const AnswerPtr down = answer();
+        pair.transfer.download(source, target, into(down));
+        QVERIFY(answered(down));
+        QVERIFY2(down->ok, qPrintable(down->message));
+        QCOMPARE(local.read(QStringLiteral("doc.txt")), QByteArray("new contents"));
+        QCOMPARE(modeOf(target), mode >= 0 ? mode : int(0666 & ~mask));
+        QCOMPARE(QDir(local.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("doc.txt")});
+    }
+
+    // Downloads that follow one another run side by side and end in any
+    // order; every other job keeps its place: a rename between downloads
+    // runs after the earlier ones and before the later ones, and two
+    // downloads to one local file run one after the other.
+    void downloadsRunSideBySide()
+    {
+        TempTree local;
+        TempTree remote;
+        const QList<qint64> sizes{0, 1, 4096, 29999, 30000, 30001, 120000, 300000, 1048576, 5000000, 7, 65536};
+        for (int i = 0; i < sizes.size(); ++i)
+            QVERIFY(writeRandom(remote.path(QStringLiteral("f%1").arg(i)), sizes.at(i)));
+
+        Pair pair(m_server);
+        QVERIFY(pair.open(m_server.sshd.port()));
+        QList<AnswerPtr> answers;
+        const auto download = [&](const QString& from, const QString& to) {
+            answers << answer();
+            pair.browse.download(remote.path(from), local.path(to), into(answers.last()));
+        };
+        for (int i = 0; i < 6; ++i)
+            download(QStringLiteral("f%1").arg(i), QStringLiteral("f%1").arg(i));
+        answers << answer();
+        pair.browse.rename(remote.path(QStringLiteral("f2")), remote.path(QStringLiteral("g2")),
+                           into(answers.last()));
+        download(QStringLiteral("g2"), QStringLiteral("g2"));
+        for (int i = 6; i < sizes.size(); ++i)
+            download(QStringLiteral("f%1").arg(i), QStringLiteral("f%1").arg(i));
+        download(QStringLiteral("f7"), QStringLiteral("same"));
+        download(QStringLiteral("f8"), QStringLiteral("same"));
+
+        for (const AnswerPtr& a : std::as_const(answers)) {
+            QVERIFY(answered(a, 120000));
+            QCOMPARE(a->calls, 1);
+            QVERIFY2(a->ok, qPrintable(a->message));
+        }
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QString name = QStringLiteral("%1%2").arg(i == 2 ? QLatin1Char('g') : QLatin1Char('f')).arg(i);
+            QCOMPARE(QFileInfo(local.path(QStringLiteral("f%1").arg(i))).size(), sizes.at(i));
+            QCOMPARE(hashOf(local.path(QStringLiteral("f%1").arg(i))), hashOf(remote.path(name)));
+        }
+        QCOMPARE(hashOf(local.path(QStringLiteral("g2"))), hashOf(remote.path(QStringLiteral("g2"))));
+        QCOMPARE(hashOf(local.path(QStringLiteral("same"))), hashOf(remote.path(QStringLiteral("f8"))));
+        QCOMPARE(QDir(local.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 sizes.size() + 2);
+        QVERIFY(pair.browse.isReady());
+    }
+
     void failedSecondRenameKeepsOriginal()
     {
         TempTree local;
@@ -348,6 +441,8 @@ private Q_SLOTS:
                                           << "No se pudo abrir <r>/missing: no existe";
         QTest::newRow("download into a file") << int(OpDownload) << "file" << "<l>/plain/sub"
                                               << "No se puede escribir: <l>/plain/sub";
+        QTest::newRow("download onto a folder") << int(OpDownload) << "file" << "<l>"
+                                                << "No se puede escribir: <l>";
         QTest::newRow("upload missing source") << int(OpUpload) << "up" << "<l>/missing"
                                                << "No se puede leer: <l>/missing";
         QTest::newRow("upload onto a folder") << int(OpUpload) << "full" << "<l>/plain"

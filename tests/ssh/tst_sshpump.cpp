@@ -1,11 +1,13 @@
 // The task pump against a real sshd: the two SFTP lanes, the one-task-per-
-// lane rule, the 32-pass yield, the channel-open token, the watchdog on a
-// stalled connection, loss on a dropped one and a server without SFTP.
+// lane rule and the tasks that run side by side, the 32-pass yield, the
+// channel-open token, the watchdog on a stalled connection, loss on a
+// dropped one and a server without SFTP.
 #include "sshtestsupport.h"
 #include "tcprelay.h"
 #include "testenv.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +49,64 @@ private Q_SLOTS:
         QVERIFY(events.contains(QStringLiteral("c:done")));
         QVERIFY(events.indexOf(QStringLiteral("b")) > events.indexOf(QStringLiteral("a:done")));
         QCOMPARE(journal.count(QStringLiteral("b:done")), 1);
+    }
+
+    // Tasks that may run side by side do so while they follow one another
+    // at the head of their lane, each on a channel of its own, four at
+    // most; a task that may not waits for them, and those after it wait
+    // for it.
+    void sideBySideTasksTakeChannelsOfTheirOwn()
+    {
+        Journal journal; // outlives the session, whose tasks write to it
+        SshSession session;
+        prepare(session, m_server);
+        QVERIFY(openAsMe(session, m_server.sshd.port()));
+
+        QList<std::shared_ptr<ProbeTask>> along;
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            along << statTask(&journal, QLatin1String(name), -1, 0);
+            along.last()->sideBySide = true;
+        }
+        auto plain = statTask(&journal, QStringLiteral("p"), 2, 0);
+        auto late = statTask(&journal, QStringLiteral("f"), 2, 0);
+        late->sideBySide = true;
+        for (const auto& task : std::as_const(along))
+            session.submit(task);
+        session.submit(plain);
+        session.submit(late);
+
+        QVERIFY(TestWait::until([&] {
+            for (int i = 0; i < 4; ++i) {
+                if (along.at(i)->stepped < 2)
+                    return false;
+            }
+            return true;
+        }, 30000));
+        QSet<const void*> channels;
+        for (int i = 0; i < 4; ++i)
+            channels.insert(along.at(i)->channel.load());
+        QCOMPARE(channels.size(), 4);
+        QVERIFY(!channels.contains(nullptr));
+        QCOMPARE(along.at(4)->stepped.load(), 0);
+        QCOMPARE(plain->stepped.load(), 0);
+        QCOMPARE(late->stepped.load(), 0);
+
+        // The fifth takes the channel the first one leaves.
+        along.at(0)->cancelled = true;
+        session.wake();
+        QVERIFY(TestWait::until([&] { return along.at(4)->stepped > 0; }, 30000));
+        QCOMPARE(along.at(4)->channel.load(), along.at(0)->channel.load());
+        QCOMPARE(plain->stepped.load(), 0);
+
+        for (const auto& task : std::as_const(along))
+            task->cancelled = true;
+        session.wake();
+        QVERIFY(TestWait::until([&] { return plain->ended && late->ended; }, 30000));
+        const QStringList events = journal.events();
+        const int plainFirst = int(events.indexOf(QStringLiteral("p")));
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            QVERIFY(events.indexOf(QLatin1String(name) + QStringLiteral(":done")) < plainFirst);
+        QVERIFY(events.indexOf(QStringLiteral("f")) > events.indexOf(QStringLiteral("p:done")));
     }
 
     void oneTaskPerLanePerPass()

@@ -1,8 +1,8 @@
 // SshSession's states and generations against a real sshd: reopening,
 // reconfiguring and closing in each state, answers without a question,
 // tasks waiting across a question, a close that cuts a stalled connect,
-// destruction while the worker is stuck, and a route through a jump server
-// that is not open.
+// destruction while the worker is stuck, a route through a jump server
+// that is not open, and the cipher and MAC asked for first.
 
 #include "sshtestsupport.h"
 #include "testenv.h"
@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <QTcpServer>
+
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -344,6 +346,56 @@ private Q_SLOTS:
         QCOMPARE(session.state(), SshSession::Idle);
         QCOMPARE(opened.size(), 0);
         QCOMPARE(jumpServer.state(), SshSession::Idle);
+    }
+
+    // The session thread encrypts every byte: the cheapest safe cipher and
+    // MAC a server accepts are taken, whatever order the server lists them
+    // in, and a server that offers only dearer ones is still reached. SHA-256
+    // comes before SHA-512 where the processor computes it ("sha_ni", "sha2").
+    void cheapestMethodsFirst_data()
+    {
+        QFile cpu(QStringLiteral("/proc/cpuinfo"));
+        QVERIFY(cpu.open(QIODevice::ReadOnly));
+        const QByteArray flags = cpu.readAll();
+        const bool sha256Fast = flags.contains(" sha_ni") || flags.contains(" sha2");
+        const QString sha2 = sha256Fast ? QStringLiteral("hmac-sha2-256") : QStringLiteral("hmac-sha2-512");
+        QTest::addColumn<QStringList>("config");
+        QTest::addColumn<QString>("cipher");
+        QTest::addColumn<QString>("mac");
+        QTest::newRow("server defaults") << QStringList() << "aes128-ctr" << sha2;
+        QTest::newRow("server lists the long key first")
+            << QStringList{QStringLiteral("Ciphers aes256-ctr,aes192-ctr,aes128-ctr")} << "aes128-ctr" << sha2;
+        QTest::newRow("counter mode before chaining")
+            << QStringList{QStringLiteral("Ciphers aes128-cbc,aes256-ctr")} << "aes256-ctr" << sha2;
+        QTest::newRow("only chaining") << QStringList{QStringLiteral("Ciphers aes256-cbc")} << "aes256-cbc" << sha2;
+        QTest::newRow("SHA-2 before SHA-1")
+            << QStringList{QStringLiteral("MACs hmac-sha1,hmac-sha2-512")} << "aes128-ctr" << "hmac-sha2-512";
+        QTest::newRow("only SHA-1") << QStringList{QStringLiteral("MACs hmac-sha1")} << "aes128-ctr" << "hmac-sha1";
+    }
+
+    void cheapestMethodsFirst()
+    {
+        QFETCH(QStringList, config);
+        QFETCH(QString, cipher);
+        QFETCH(QString, mac);
+        Server server;
+        SshdServer::Options options;
+        options.extra = config;
+        QVERIFY2(server.start(options), qPrintable(server.sshd.error()));
+        Journal journal;
+        SshSession session;
+        prepare(session, server);
+        QVERIFY(openAsMe(session, server.sshd.port()));
+        auto probe = std::make_shared<ProbeTask>(&journal, QStringLiteral("methods"));
+        probe->body = [&journal](SshConnection& connection) {
+            for (const int type : {LIBSSH2_METHOD_CRYPT_CS, LIBSSH2_METHOD_CRYPT_SC, LIBSSH2_METHOD_MAC_CS,
+                                   LIBSSH2_METHOD_MAC_SC})
+                journal.add(QString::fromLatin1(libssh2_session_methods(connection.ssh, type)));
+            return SshTask::kFinished;
+        };
+        session.submit(probe);
+        QVERIFY(TestWait::until([&] { return bool(probe->ended); }, 20000));
+        QCOMPARE(journal.events().mid(1, 4), (QStringList{cipher, cipher, mac, mac}));
     }
 
 private:
