@@ -1,6 +1,7 @@
 #include "app/askpass.h"
 
 #include "app/qttranslations.h"
+#include "help/helpdialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -117,6 +118,7 @@ AskpassDialog::AskpassDialog(const QString& prompt, QWidget* parent) : QDialog(p
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(tr("Aceptar"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
+    HelpDialog::addHelpButton(buttons, this);
     ok->setDefault(true);
     main->addWidget(buttons);
 

@@ -12,6 +12,7 @@
 #include "desktop/elevatedrunner.h"
 #include "desktop/windowscripts.h"
 #include "fs/fileops.h"
+#include "fs/privatefolder.h"
 #include "fs/remotechain.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QThreadPool>
 #include <QTimer>
@@ -30,7 +30,6 @@
 
 namespace {
 
-const char kRestoreArg[] = "--restaurar-predeterminados";
 // How long a second start waits on the running program at each step
 // (connecting, sending, its answer). The answer comes from the running
 // program's event loop, which a busy or loaded machine can hold up for
@@ -41,7 +40,7 @@ const int kForwardTimeoutMs = 15000;
 bool asksForRestore(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], kRestoreArg) == 0)
+        if (std::strcmp(argv[i], StartupPaths::kRestoreDefaultsOption) == 0)
             return true;
     return false;
 }
@@ -99,9 +98,10 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(applicationIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!dataDir.isEmpty())
-        QDir().mkpath(dataDir);
+    // Settings, data and cache hold secrets, connection records and copies
+    // of remote files: their folders are the user's alone. A failure is
+    // ignored here; what needs a folder reports it.
+    PrivateFolder::ensureAppFolders();
 
     const bool trash = StartupPaths::asksForTrash(arguments);
     if (trash && InstanceChannel::forwardTrashRequest(InstanceChannel::defaultName(), kForwardTimeoutMs))

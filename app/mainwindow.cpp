@@ -29,6 +29,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // How long a notice stays in the status line.
@@ -162,6 +164,8 @@ void MainWindow::onPanelFocused(FilePanel* panel)
     m_active = panel;
     if (!panel)
         return;
+    if (std::find(m_panels.cbegin(), m_panels.cend(), panel) != m_panels.cend())
+        m_lastFilePanel = panel;
     showStatusPath(panel->currentPath());
     if (m_tree)
         m_tree->syncToPath(panel->currentPath());
@@ -173,6 +177,13 @@ void MainWindow::onPanelFocused(FilePanel* panel)
         if (p)
             disconnect(p, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
     connect(panel, &FilePanel::selectionChanged, this, &MainWindow::followSelection);
+}
+
+FilePanel* MainWindow::localTarget() const
+{
+    if (m_active && !m_active->isRemote())
+        return m_active;
+    return m_lastFilePanel ? m_lastFilePanel : m_panels.at(0);
 }
 
 void MainWindow::onFocusChanged(QWidget*, QWidget* now)

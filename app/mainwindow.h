@@ -181,6 +181,10 @@ private:
     void rebuildLayout();
     void fitTreeDock();
     void onPlaceSelected(const QString& path);
+    // Where a local folder chosen outside the panels (places, folder tree,
+    // trash, search) is shown: the active panel, unless it shows a server,
+    // whose paths are not this disk's; then the file panel last active.
+    FilePanel* localTarget() const;
     bool unlockSshSecrets(SshServerProfile& profile);
     bool openSshUrl(const QUrl& url);
     void onFocusChanged(QWidget* old, QWidget* now);
@@ -196,6 +200,7 @@ private:
     std::array<FilePanel*, 4> m_panels{};
     std::array<bool, 4> m_cmdLine{};
     FilePanel* m_active = nullptr;
+    FilePanel* m_lastFilePanel = nullptr; // of m_panels
     LayoutConfig m_layout;
     FileTreeView* m_tree = nullptr;
     PreviewWindow* m_preview = nullptr;

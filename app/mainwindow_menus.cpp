@@ -351,7 +351,7 @@ void MainWindow::retranslateUi()
     setText(m_viewIconsAction, tr("&Íconos"));
     setText(m_viewIconsDateAction, tr("Íconos por &fecha"));
     setText(m_previewAction, tr("&Vista previa"));
-    setText(m_treeToggleAction, tr("Árbol de &directorios"));
+    setText(m_treeToggleAction, tr("Árbol de di&rectorios"));
     setText(m_searchAction, tr("&Buscar…"));
     setText(m_batchRenameAction, tr("Renombrado por &lotes…"));
     setText(m_connectFtpAction, tr("&Conectar FTP…"));
@@ -364,7 +364,7 @@ void MainWindow::retranslateUi()
     setText(m_darkModeAction, tr("Modo &nocturno"));
     setText(m_preferencesAction, tr("&Preferencias…"));
     setText(m_helpAction, tr("&Ayuda…"));
-    setText(m_aboutAction, tr("&Acerca de…"));
+    setText(m_aboutAction, tr("Acerca &de…"));
 
     if (m_layoutButton) {
         m_layoutButton->setText(tr("Paneles ▾"));

@@ -50,9 +50,10 @@ void MainWindow::openTrash()
         trash = new TrashDialog(nullptr);
         m_trashWindow = trash;
         connect(trash, &TrashDialog::showFolderRequested, this, [this](const QString& folder, bool exact) {
-            if (!m_active)
+            FilePanel* panel = localTarget();
+            if (!panel)
                 return;
-            m_active->navigateTo(folder);
+            panel->navigateTo(folder);
             if (!exact)
                 statusBar()->showMessage(
                     tr("La carpeta original ya no existe; se muestra %1").arg(QDir::toNativeSeparators(folder)), 8000);

@@ -18,9 +18,10 @@ void MainWindow::onSearch()
                 m_active->buildOpenWithMenu(menu, paths);
         };
         connect(search, &SearchDialog::openFolderRequested, this, [this](const QString& dir) {
-            if (!m_active)
+            FilePanel* panel = localTarget();
+            if (!panel)
                 return;
-            m_active->navigateTo(dir);
+            panel->navigateTo(dir);
             raise();
             activateWindow();
         });

@@ -51,12 +51,12 @@ void MainWindow::buildTreeDock()
             break;
         }
     }
-    m_treeToggleAction->setText(tr("Árbol de &directorios"));
+    m_treeToggleAction->setText(tr("Árbol de di&rectorios"));
     m_treeToggleAction->setCheckable(true);
     // The dock renames its toggle action after its own title whenever the
     // title changes (a language switch); the action keeps its own text.
     connect(m_treeDock, &QWidget::windowTitleChanged, this,
-            [this] { m_treeToggleAction->setText(tr("Árbol de &directorios")); });
+            [this] { m_treeToggleAction->setText(tr("Árbol de di&rectorios")); });
     QMenu* viewMenu = m_viewMenu;
     if (!viewMenu) {
         for (QAction* a : menuBar()->actions()) {
@@ -85,8 +85,8 @@ void MainWindow::buildTreeDock()
 void MainWindow::onPlaceSelected(const QString& path)
 {
     if (path == QLatin1String("recientes://")) {
-        if (m_active)
-            m_active->showRecentes();
+        if (FilePanel* panel = localTarget())
+            panel->showRecentes();
         return;
     }
     if (StartupPaths::isTrash(path)) {
@@ -101,8 +101,8 @@ void MainWindow::onPlaceSelected(const QString& path)
             openSshServer(profile);
         return;
     }
-    if (m_active)
-        m_active->navigateTo(path);
+    if (FilePanel* panel = localTarget())
+        panel->navigateTo(path);
 }
 
 int MainWindow::fittedTreeDockWidth(int windowWidth, int remembered)

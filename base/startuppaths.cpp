@@ -1,5 +1,7 @@
 #include "base/startuppaths.h"
 
+#include "desktop/elevatedrunner.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -25,6 +27,12 @@ bool startsWithCi(const QString& text, QLatin1String prefix)
 } // namespace
 
 namespace StartupPaths {
+
+QStringList options()
+{
+    return {kSearch, QLatin1String(kRestoreDefaultsOption), QLatin1String(ElevatedRunner::kAskpassOption),
+            QStringLiteral("trash:")};
+}
 
 namespace {
 

@@ -7,6 +7,15 @@
 
 namespace StartupPaths {
 
+// Gives every default-program role back and exits, with no window.
+inline constexpr char kRestoreDefaultsOption[] = "--restaurar-predeterminados";
+
+// Every option and special argument the command line understands, as
+// typed: "--buscar", kRestoreDefaultsOption, the password prompt's
+// "--askpass" and "trash:". Folders and ftp, sftp and ssh addresses come
+// besides these.
+QStringList options();
+
 // The folder named by one argument ("~", "~/x", "file:" URLs, quotes,
 // relative paths against `baseFolder` or the current folder; a file stands
 // for its folder), cleaned and absolute; empty when nothing exists there.

@@ -338,7 +338,7 @@ bool isRoot()
 
 bool isAskpassRequest(const QStringList& arguments)
 {
-    return arguments.size() >= 2 && arguments.at(1) == QLatin1String("--askpass");
+    return arguments.size() >= 2 && arguments.at(1) == QLatin1String(kAskpassOption);
 }
 
 } // namespace ElevatedRunner

@@ -84,7 +84,10 @@ QString writeAskpassHelper(const QString& folder, const QString& executable, QSt
 // True when the process already runs with effective user id 0.
 bool isRoot();
 
-// True when the second argument is exactly "--askpass".
+// The argument that makes the executable the password prompt.
+inline constexpr char kAskpassOption[] = "--askpass";
+
+// True when the second argument is exactly kAskpassOption.
 bool isAskpassRequest(const QStringList& arguments);
 
 } // namespace ElevatedRunner

@@ -576,6 +576,26 @@ QString decodePath(const QByteArray& native)
     return out;
 }
 
+QString readablePath(const QString& text)
+{
+    // Windows-1252 for 0x80..0x9F (0 where it has no character); Latin-1,
+    // which it follows, above.
+    static const char16_t kHigh[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const char16_t c = out.at(i).unicode();
+        if (!isEscape(c) || (i > 0 && QChar::isHighSurrogate(out.at(i - 1).unicode())))
+            continue;
+        const uchar byte = uchar(c - 0xDC00);
+        const char16_t shown = byte >= 0xA0 ? char16_t(byte) : kHigh[byte - 0x80];
+        out[i] = QChar(shown ? shown : char16_t(QChar::ReplacementCharacter));
+    }
+    return out;
+}
+
 bool exists(const QString& path)
 {
     if (path.isEmpty())

@@ -89,6 +89,11 @@ using ErrorReporter = std::function<void(const QString& title, const QStringList
 // into "?"), so these names reach the disk only through those calls.
 QByteArray encodePath(const QString& path);
 QString decodePath(const QByteArray& native);
+// A name or path in that form as a person reads it: each byte kept as a
+// lone surrogate is shown as its Windows-1252 character (the encoding such
+// names most often come from), or U+FFFD where it has none. For showing
+// only; the result no longer names the item.
+QString readablePath(const QString& text);
 
 // True when an item exists at `path` or `path` is a symbolic link (also a
 // dangling one).

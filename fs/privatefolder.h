@@ -23,4 +23,16 @@ QString base();
 // refused or a name is not allowed.
 QString sub(const QString& relative);
 
+// The program's own settings, data and cache folders: the folder of the
+// settings file and the application's data and cache folders, with the
+// organisation folders above them. Each level of the program's own is
+// made as ensure() does (0700, an existing one closed to group and
+// others); an XDG base folder that is missing (~/.config, ~/.cache…) is
+// made 0700 as the XDG base-directory rules ask, but one the user already
+// has is left as it is. False when one of them cannot be made so; the
+// others are made all the same.
+bool ensureAppFolders();
+// The settings file's folder alone, made as ensureAppFolders() does.
+bool ensureSettingsFolder();
+
 } // namespace PrivateFolder

@@ -1,5 +1,7 @@
 #include "fs/remotebackend.h"
 
+#include "fs/fileops.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QQueue>
@@ -49,6 +51,33 @@ void RemoteBackend::upload(const QString& local, const QString& remote)
 void RemoteBackend::setLog(ConnectionLog* log)
 {
     m_log = log;
+}
+
+QString RemoteBackend::cancelledText()
+{
+    return tr("Cancelado");
+}
+
+QString RemoteBackend::reportLeftOut(const QString& path, const QStringList& names)
+{
+    if (names.isEmpty())
+        return QString();
+    constexpr int kNamed = 5;
+    const QString message =
+        tr("Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)", nullptr, int(names.size()));
+    if (ConnectionLog* l = log()) {
+        QStringList shown;
+        for (const QString& name : names.mid(0, kNamed)) {
+            QString readable = FileOps::readablePath(name);
+            readable.replace(QChar(0), QChar(0x2400)); // the symbol for NUL
+            shown << QStringLiteral("«%1»").arg(readable);
+        }
+        if (names.size() > kNamed)
+            shown << QStringLiteral("…");
+        l->add(ConnectionLog::Warning, tr("%1 en %2: %3")
+                                           .arg(message, FileOps::readablePath(path), shown.join(QStringLiteral(", "))));
+    }
+    return message;
 }
 
 QList<RemoteBackend::UploadItem> RemoteBackend::planUpload(const QStringList& localPaths, const QString& remoteDir)

@@ -8,6 +8,8 @@
 //    callback leads to exactly one call of that callback: ok true on
 //    success (list with its entries), ok false with a translated message on
 //    failure, also when the operation is cancelled or the connection lost.
+//    The message of a successful list is empty unless the listing left
+//    entries out (see entriesLeftOut); it then says how many and why.
 // 2. The callback never runs before the operation returns; it runs later on
 //    the thread that owns the backend, the GUI thread.
 // 3. An empty callback is allowed; then only the signals report.
@@ -20,6 +22,10 @@
 // 8. disconnectFromHost() from a live owner ends every operation it gives
 //    up through its callback with "Cancelado" and emits no signal for them;
 //    the destructor calls no callback.
+// 9. Names keep the server's bytes: a byte that is not part of valid UTF-8
+//    travels as a lone surrogate (FileOps::decodePath) in entries, and
+//    paths are sent back to the server and to local files with the same
+//    bytes (FileOps::encodePath). FileOps::readablePath shows them.
 // The backend never owns its log: the log can be deleted at any time, and
 // log() then reads null.
 #pragma once
@@ -84,6 +90,9 @@ public:
     // The log, or null when none was set or it is gone.
     ConnectionLog* log() const { return m_log; }
 
+    // The text of an operation given up, as callbacks receive it.
+    static QString cancelledText();
+
 Q_SIGNALS:
     void connected();
     void disconnected();
@@ -93,6 +102,16 @@ Q_SIGNALS:
     void downloadFinished(const QString& localPath);
     void uploadProgress(qint64 sent, qint64 total);
     void uploadFinished(const QString& remotePath);
+    // Just before entriesReady: the listing of `path` left `count` entries
+    // out, whose names could not stand for an entry of that folder ("/" or
+    // NUL in them); `message` says so for the user.
+    void entriesLeftOut(const QString& path, int count, const QString& message);
+
+protected:
+    // Entries a listing of `path` left out for their `names`: writes a
+    // warning naming them into the log and returns the message for the
+    // listing's callback or entriesLeftOut. Empty for no names.
+    QString reportLeftOut(const QString& path, const QStringList& names);
 
 private:
     QPointer<ConnectionLog> m_log;

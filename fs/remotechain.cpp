@@ -1,6 +1,8 @@
 #include "fs/remotechain.h"
 
 #include "fs/fileops.h"
+#include "fs/fileops_p.h"
+#include "fs/partfile.h"
 #include "fs/remotebackend.h"
 
 #include <QDateTime>
@@ -17,8 +19,13 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +70,31 @@ void removeTree(const QString& path)
         QDir(path).removeRecursively();
 }
 
+// Local paths below the target folder are built from server names and keep
+// their bytes (FileOps::encodePath): the calls below reach the disk with them.
+void removeFile(const QString& path)
+{
+    if (!path.isEmpty())
+        ::unlink(FileOps::encodePath(path).constData());
+}
+
+// The path with every link resolved; empty when it does not exist.
+QString canonical(const QString& path)
+{
+    char* real = ::realpath(FileOps::encodePath(path).constData(), nullptr);
+    if (!real)
+        return QString();
+    const QString out = FileOps::decodePath(QByteArray(real));
+    std::free(real);
+    return out;
+}
+
+// A path as the interface shows it.
+QString shown(const QString& path)
+{
+    return FileOps::readablePath(path);
+}
+
 } // namespace
 
 void RemoteChain::registerSource(const QString& id, RemoteBackend* backend)
@@ -73,10 +105,15 @@ void RemoteChain::registerSource(const QString& id, RemoteBackend* backend)
 QByteArray RemoteChain::encode(const QString& id, const QList<Item>& items)
 {
     QJsonArray list;
-    for (const Item& item : items)
-        list.append(QJsonObject{{QStringLiteral("p"), item.path},
-                                {QStringLiteral("d"), item.isDir},
-                                {QStringLiteral("s"), item.size}});
+    for (const Item& item : items) {
+        QJsonObject o{{QStringLiteral("p"), item.path}, {QStringLiteral("d"), item.isDir}, {QStringLiteral("s"), item.size}};
+        // JSON holds only valid text: a path with bytes that are not UTF-8
+        // travels as those bytes too.
+        const QByteArray bytes = FileOps::encodePath(item.path);
+        if (!bytes.isValidUtf8())
+            o.insert(QStringLiteral("b"), QString::fromLatin1(bytes.toBase64()));
+        list.append(o);
+    }
     const QJsonObject root{{QStringLiteral("id"), id}, {QStringLiteral("items"), list}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
@@ -95,7 +132,9 @@ RemoteBackend* RemoteChain::decode(const QMimeData* mime, QList<Item>* items)
         for (const QJsonValue& v : list) {
             const QJsonObject o = v.toObject();
             Item item;
-            item.path = o.value(QStringLiteral("p")).toString();
+            item.path = o.contains(QStringLiteral("b"))
+                ? FileOps::decodePath(QByteArray::fromBase64(o.value(QStringLiteral("b")).toString().toLatin1()))
+                : o.value(QStringLiteral("p")).toString();
             if (item.path.isEmpty())
                 continue;
             item.isDir = o.value(QStringLiteral("d")).toBool();
@@ -199,7 +238,7 @@ void RemoteChain::start()
         if (name.isEmpty() || name == QLatin1String("/"))
             continue;
         if (!isSafeName(name)) {
-            errors << tr("%1: nombre no válido").arg(name);
+            errors << tr("%1: nombre no válido").arg(shown(name));
             continue;
         }
         if (item.isDir) {
@@ -227,9 +266,12 @@ void RemoteChain::listTree(const QString& remotePath, const QString& relativePat
             return; // the chain is gone, or the listing was already given up
         --self->pendingListings;
         if (ok && !self->cancelled) {
+            // Entries the backend left out make the copy incomplete.
+            if (!message.isEmpty())
+                self->errors << QStringLiteral("%1: %2").arg(shown(relativePath), message);
             for (const VfsEntry& entry : entries) {
                 if (!isSafeName(entry.name)) {
-                    self->errors << tr("%1: nombre no válido").arg(relativePath + QLatin1Char('/') + entry.name);
+                    self->errors << tr("%1: nombre no válido").arg(shown(relativePath + QLatin1Char('/') + entry.name));
                     continue;
                 }
                 const QString rel = relativePath + QLatin1Char('/') + entry.name;
@@ -241,7 +283,7 @@ void RemoteChain::listTree(const QString& remotePath, const QString& relativePat
                 }
             }
         } else if (!ok) {
-            self->errors << QStringLiteral("%1: %2").arg(relativePath, message);
+            self->errors << QStringLiteral("%1: %2").arg(shown(relativePath), message);
         }
         if (self->pendingListings == 0)
             self->planReady();
@@ -287,7 +329,7 @@ void RemoteChain::planReady()
         if (localMode()) {
             const QString path = target(rel);
             if (localTargetInside(path))
-                QDir().mkpath(path);
+                PartFile::makeFolders(path);
         } else if (targetBackend) {
             targetBackend->mkdir(target(rel), RemoteBackend::Done());
         }
@@ -300,14 +342,14 @@ bool RemoteChain::localTargetInside(const QString& path) const
 {
     // The folder that will hold `path` must resolve inside the target
     // folder: a link on the way would lead the copy elsewhere.
-    const QString base = QFileInfo(targetDir).canonicalFilePath();
+    const QString base = canonical(targetDir);
     if (base.isEmpty())
         return false;
     QString folder = QFileInfo(path).absolutePath();
     // Folders not made yet: test the nearest existing one.
-    while (!QFileInfo::exists(folder) && folder.size() > base.size())
+    while (!FileOps::exists(folder) && folder.size() > base.size())
         folder = QFileInfo(folder).absolutePath();
-    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString real = canonical(folder);
     return !real.isEmpty() && (real == base || real.startsWith(base + QLatin1Char('/')));
 }
 
@@ -319,7 +361,7 @@ void RemoteChain::pump()
             const QString why = !sourceBackend ? tr("La conexión de origen ya está cerrada")
                                                : tr("La conexión de destino ya está cerrada");
             while (nextFile < files.size()) {
-                errors << QStringLiteral("%1: %2").arg(files.at(nextFile).relativePath, why);
+                errors << QStringLiteral("%1: %2").arg(shown(files.at(nextFile).relativePath), why);
                 ++nextFile;
                 ++filesDone;
             }
@@ -332,8 +374,8 @@ void RemoteChain::pump()
         if (localMode()) {
             if (!localTargetInside(finalPath)) {
                 ++filesDone;
-                errors << tr("%1: queda fuera de la carpeta de destino").arg(file.relativePath);
-                Q_EMIT progress(filesDone, int(files.size()), file.relativePath);
+                errors << tr("%1: queda fuera de la carpeta de destino").arg(shown(file.relativePath));
+                Q_EMIT progress(filesDone, int(files.size()), shown(file.relativePath));
                 continue;
             }
             // A hidden name of its own beside the target; placed when complete.
@@ -345,12 +387,12 @@ void RemoteChain::pump()
         ++inFlight;
         peakInFlight = qMax(peakInFlight, inFlight);
         running.insert(i, Stage::Downloading);
-        Q_EMIT progress(filesDone, int(files.size()), file.relativePath);
+        Q_EMIT progress(filesDone, int(files.size()), shown(file.relativePath));
         QPointer<RemoteChain> self(this);
         const QString localPath = file.localPath;
         sourceBackend->download(file.remotePath, localPath, [self, i, localPath](bool ok, const QString& message) {
             if (!self) {
-                QFile::remove(localPath);
+                removeFile(localPath);
                 return;
             }
             self->onDownloaded(i, ok, message);
@@ -362,7 +404,7 @@ void RemoteChain::onDownloaded(int index, bool ok, const QString& message)
 {
     const File& file = files.at(index);
     if (running.value(index, Stage::Uploading) != Stage::Downloading) {
-        QFile::remove(file.localPath); // given up already
+        removeFile(file.localPath); // given up already
         return;
     }
     const QString error = ok ? QString() : (message.isEmpty() ? tr("Cancelado") : message);
@@ -371,7 +413,7 @@ void RemoteChain::onDownloaded(int index, bool ok, const QString& message)
         QString placeError;
         if (ok)
             placeLocal(file, &placeError);
-        QFile::remove(file.localPath);
+        removeFile(file.localPath);
         fileFinished(index, ok ? placeError : error);
         return;
     }
@@ -380,13 +422,13 @@ void RemoteChain::onDownloaded(int index, bool ok, const QString& message)
         QPointer<RemoteChain> self(this);
         const QString localPath = file.localPath;
         targetBackend->upload(localPath, target(file.relativePath), [self, index, localPath](bool done, const QString& why) {
-            QFile::remove(localPath);
+            removeFile(localPath);
             if (self)
                 self->onUploaded(index, done, why);
         });
         return;
     }
-    QFile::remove(file.localPath);
+    removeFile(file.localPath);
     if (ok && !targetBackend)
         fileFinished(index, tr("La conexión de destino ya está cerrada"));
     else
@@ -406,17 +448,17 @@ QString RemoteChain::placeLocal(const File& file, QString* error) const
     const QFileInfo info(wanted);
     const QString folder = info.absolutePath();
     const QString name = info.fileName();
-    // QFile::rename never replaces an existing file; a taken name moves on
-    // to the next numbered form.
+    // The rename never replaces an existing item; a taken name moves on to
+    // the next numbered form.
     for (int n = 1; n < 10000; ++n) {
         const QString candidate = n == 1 ? wanted : folder + QLatin1Char('/') + FileOps::numberedName(name, false, n);
-        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+        if (FileOps::exists(candidate))
             continue;
-        QFile temp(file.localPath);
-        if (temp.rename(candidate))
+        const int err = FileOps::detail::renameNoReplace(file.localPath, candidate);
+        if (err == 0)
             return candidate;
-        if (!QFileInfo::exists(candidate)) {
-            *error = temp.errorString();
+        if (err != EEXIST) {
+            *error = QString::fromLocal8Bit(std::strerror(err));
             return QString();
         }
     }
@@ -429,7 +471,7 @@ void RemoteChain::fileFinished(int index, const QString& error)
     running.remove(index);
     --inFlight;
     ++filesDone;
-    const QString rel = files.at(index).relativePath;
+    const QString rel = shown(files.at(index).relativePath);
     if (!error.isEmpty() && !cancelled)
         errors << QStringLiteral("%1: %2").arg(rel, error);
     Q_EMIT progress(filesDone, int(files.size()), rel);
@@ -448,7 +490,7 @@ void RemoteChain::backendGone(bool source)
         listings.clear();
         pendingListings = 0;
         for (const QString& rel : rels)
-            errors << QStringLiteral("%1: %2").arg(rel, why);
+            errors << QStringLiteral("%1: %2").arg(shown(rel), why);
     }
     const Stage lost = source ? Stage::Downloading : Stage::Uploading;
     QList<int> gone;
@@ -457,11 +499,11 @@ void RemoteChain::backendGone(bool source)
             gone << it.key();
     std::sort(gone.begin(), gone.end());
     for (int index : gone) {
-        QFile::remove(files.at(index).localPath);
+        removeFile(files.at(index).localPath);
         running.remove(index);
         --inFlight;
         ++filesDone;
-        errors << QStringLiteral("%1: %2").arg(files.at(index).relativePath, why);
+        errors << QStringLiteral("%1: %2").arg(shown(files.at(index).relativePath), why);
     }
     if (!isPlanned && pendingListings == 0)
         planReady();

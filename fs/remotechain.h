@@ -14,7 +14,9 @@
 // free, else onto a free numbered name ("foto (2).jpg"). Names from a server
 // that are empty, "." or "..", or hold "/", "\" or NUL are refused with a
 // failure line, and a local target whose folder lies outside the target
-// folder (a link met on the way) is refused too.
+// folder (a link met on the way) is refused too. Local names keep the
+// server's bytes (FileOps::encodePath); entries a source listing left out
+// (RemoteBackend::entriesLeftOut) make the copy end with a failure line.
 #pragma once
 
 #include <QByteArray>

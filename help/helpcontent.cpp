@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QUrl>
 
 #include <algorithm>
 #include <climits>
@@ -231,6 +232,22 @@ bool parseTopic(const QString& source, Topic* topic, QString* error)
 QString termText(const QString& term)
 {
     return term.section(u'|', 0, 0).trimmed();
+}
+
+bool opensOutside(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+QString linkedPage(const QUrl& url)
+{
+    if (opensOutside(url))
+        return QString();
+    QString path = url.path(QUrl::FullyDecoded);
+    if (path.endsWith(QLatin1String(".md")))
+        path.chop(3);
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 QString normalized(const QString& text, QList<int>* positions)

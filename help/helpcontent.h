@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+class QUrl;
+
 namespace HelpContent {
 
 // One page.
@@ -54,6 +56,15 @@ bool parseTopic(const QString& text, Topic* topic, QString* error);
 
 // The shown part of an index term: before the first "|", trimmed.
 QString termText(const QString& term);
+
+// Whether a link inside a page is a web or mail address (http, https,
+// mailto), which the desktop opens.
+bool opensOutside(const QUrl& url);
+// The page any other link leads to: the file name of its decoded path
+// without a final ".md", wherever the link puts it; fragments and queries
+// play no part. Empty for links that open outside. The id may name no page
+// of the manual.
+QString linkedPage(const QUrl& url);
 
 // The comparison form of a text: compatibility decomposition character by
 // character, accents dropped in Latin, Greek, Cyrillic, Hebrew and Arabic

@@ -245,15 +245,11 @@ void HelpDialog::forward()
 // the manual by its file name, wherever the link puts it.
 void HelpDialog::openLink(const QUrl& url)
 {
-    const QString scheme = url.scheme();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
+    if (HelpContent::opensOutside(url)) {
         QDesktopServices::openUrl(url);
         return;
     }
-    QString path = url.path(QUrl::FullyDecoded);
-    if (path.endsWith(QLatin1String(".md")))
-        path.chop(3);
-    const QString id = path.mid(path.lastIndexOf(u'/') + 1);
+    const QString id = HelpContent::linkedPage(url);
     if (m_topicsById.contains(id))
         goTo(id, {}, true);
 }

@@ -124,12 +124,10 @@ void HelpDialog::buildUi()
     m_backButton->setObjectName(QStringLiteral("backButton"));
     m_backButton->setIcon(QIcon::fromTheme(QStringLiteral("go-previous")));
     m_backButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_backButton->setShortcut(QKeySequence::Back);
     m_forwardButton = new QToolButton(pagePane);
     m_forwardButton->setObjectName(QStringLiteral("forwardButton"));
     m_forwardButton->setIcon(QIcon::fromTheme(QStringLiteral("go-next")));
     m_forwardButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_forwardButton->setShortcut(QKeySequence::Forward);
     m_titleLabel = new QLabel(pagePane);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setTextFormat(Qt::PlainText);
@@ -211,8 +209,12 @@ void HelpDialog::retranslate()
     m_searchField->setPlaceholderText(tr("Palabras o «frase entre comillas»"));
     m_searchButton->setToolTip(tr("Buscar en todo el manual"));
     m_searchButton->setText(tr("Buscar")); // shown only where the icon theme lacks the icon
+    // A button's new text replaces its key with the text's mnemonic, so the
+    // keys are set again after every text.
     m_backButton->setText(tr("Atrás"));
+    m_backButton->setShortcut(QKeySequence::Back);
     m_forwardButton->setText(tr("Adelante"));
+    m_forwardButton->setShortcut(QKeySequence::Forward);
     m_closeButton->setText(tr("Cerrar"));
 }
 

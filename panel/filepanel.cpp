@@ -3,6 +3,7 @@
 
 #include "base/desktopentry.h"
 #include "base/filetreeview.h"
+#include "fs/fileops.h"
 #include "fs/localbackend.h"
 #include "fs/remotebackend.h"
 #include "fs/undomanager.h"
@@ -221,7 +222,10 @@ FilePanel::FilePanel(QWidget* parent)
         sortColumn = column;
         sortOrder = order;
     });
-    connect(embeddedTree, &FileTreeView::directorySelected, this, &FilePanel::navigateTo);
+    connect(embeddedTree, &FileTreeView::directorySelected, this, [this](const QString& path) {
+        if (!remoteBackend) // a local folder never goes to a server
+            navigateTo(path);
+    });
     embeddedTree->folderMenuHandler = [this](const QPoint& pos, const QString& folder) {
         showFolderMenu(pos, folder, {}, false);
     };
@@ -459,7 +463,8 @@ void FilePanel::buildViews()
 
 QString FilePanel::tabLabelFor(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
+    // A server's folder may be named with bytes that are not UTF-8.
+    const QString name = FileOps::readablePath(QFileInfo(path).fileName());
     return name.isEmpty() ? path : name;
 }
 

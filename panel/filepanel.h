@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -317,7 +318,9 @@ private:
     void downloadRemoteFileTo(const QString& remotePath);
     void uploadToRemote(const QStringList& localPaths);
     void renameRemote(const QString& remotePath);
-    void deleteRemote(const QString& remotePath, bool isDir);
+    // Asks, then deletes the entry (a folder with all it holds; a link as a
+    // link) and lists the folder again.
+    void deleteRemote(const QString& remotePath, bool isDir, bool isLink = false);
     void uploadFilesHere();
     void uploadFolderHere();
     // filepanel_remote.cpp: remote mode.
@@ -391,10 +394,16 @@ private:
     QHash<QString, int> thumbRequested; // largest pixel size asked for
 
     // Remote mode: set by the remote listing; the panel is local while
-    // remoteMode is false. remoteModel keeps the path in Qt::UserRole and
-    // the folder flag in Qt::UserRole + 1.
+    // remoteMode is false. remoteModel keeps the path in Qt::UserRole, the
+    // folder flag in Qt::UserRole + 1, the size in + 2 and the link flag in
+    // + 3; its display text is the name shown readably.
     bool remoteMode = false;
     RemoteBackend* remoteBackend = nullptr;
+    // The embedded tree as asked for; it is hidden while remoteBackend is set.
+    bool treeWanted = false;
+    // Entries the backend left out of the listing of a folder (path,
+    // message), shown with that listing.
+    QPair<QString, QString> remoteLeftOut;
     QStandardItemModel* remoteModel = nullptr;
     QString remoteFolder;
     QPointer<ConnectionLogWindow> logWindow;

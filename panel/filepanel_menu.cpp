@@ -351,12 +351,14 @@ void FilePanel::buildRemoteMenu(QMenu* menu, const QString& path)
 {
     if (!path.isEmpty()) {
         bool isFolder = false;
+        bool isLink = false;
         if (remoteModel) {
             const int rows = remoteModel->rowCount();
             for (int r = 0; r < rows; ++r) {
                 const QModelIndex index = remoteModel->index(r, 0);
                 if (index.data(Qt::UserRole).toString() == path) {
                     isFolder = index.data(Qt::UserRole + 1).toBool();
+                    isLink = index.data(Qt::UserRole + 3).toBool();
                     break;
                 }
             }
@@ -380,7 +382,8 @@ void FilePanel::buildRemoteMenu(QMenu* menu, const QString& path)
         QAction* rename = addEntry(menu, tr("Renombrar"), QStringLiteral("document-edit"), QString());
         connect(rename, &QAction::triggered, this, [this, path] { renameRemote(path); });
         QAction* remove = addEntry(menu, tr("Eliminar"), QStringLiteral("edit-delete"), QString());
-        connect(remove, &QAction::triggered, this, [this, path, isFolder] { deleteRemote(path, isFolder); });
+        connect(remove, &QAction::triggered, this,
+                [this, path, isFolder, isLink] { deleteRemote(path, isFolder, isLink); });
         menu->addSeparator();
         QAction* copyPath = addEntry(menu, tr("Copiar ruta remota"), QStringLiteral("edit-copy"), QString());
         connect(copyPath, &QAction::triggered, this, [path] { setClipboardText(path); });

@@ -3,6 +3,8 @@
 // opens the editor, Escape or leaving the editor returns to the crumbs.
 #include "panel/filepanel.h"
 
+#include "fs/fileops.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -52,7 +54,8 @@ void FilePanel::updateBreadcrumb(const QString& path)
     const QString rootText = QStringLiteral("/");
     QString accumulated = QStringLiteral("/");
     auto addButton = [this](const QString& text, const QString& target, bool bold) {
-        auto* b = new QPushButton(text, breadcrumbBar);
+        // A server's name may hold bytes that are not UTF-8: shown readably.
+        auto* b = new QPushButton(FileOps::readablePath(text), breadcrumbBar);
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
         if (bold) {

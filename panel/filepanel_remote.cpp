@@ -4,6 +4,7 @@
 #include "panel/filepanel.h"
 
 #include "base/sizeformat.h"
+#include "fs/fileops.h"
 #include "fs/localbackend.h"
 #include "fs/remotechain.h"
 #include "panel/panelfilemodel.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kIsDirRole = Qt::UserRole + 1;
 constexpr int kSizeRole = Qt::UserRole + 2;
+constexpr int kIsLinkRole = Qt::UserRole + 3;
 
 // The listing of a server folder: one row per entry, four columns; drags
 // carry the remote-items format and offer only a copy.
@@ -105,7 +107,7 @@ void FilePanel::connectRemote(const ConnectionProfile& profile)
         const QString start = !profile.remotePath.isEmpty() ? profile.remotePath
             : sftp                                          ? QStringLiteral("~")
                                                             : QStringLiteral("/");
-        statusLabel->setText(tr("Listando %1…").arg(start));
+        statusLabel->setText(tr("Listando %1…").arg(FileOps::readablePath(start)));
         if (currentTab >= 0 && currentTab < tabs.size()) {
             TabInfo& tab = tabs[currentTab];
             tab.label = profile.username + QLatin1Char('@') + profile.host;
@@ -113,6 +115,11 @@ void FilePanel::connectRemote(const ConnectionProfile& profile)
         }
         remoteBackend->listDir(start);
     });
+    connect(backend, &RemoteBackend::entriesLeftOut, this,
+            [this, backend](const QString& path, int, const QString& message) {
+                if (backend == remoteBackend)
+                    remoteLeftOut = {path, message};
+            });
     connect(backend, &VfsBackend::entriesReady, this, [this, backend](const QString& path, const QList<VfsEntry>& entries) {
         if (backend == remoteBackend)
             onRemoteEntriesReady(path, entries);
@@ -148,6 +155,7 @@ void FilePanel::connectRemote(const ConnectionProfile& profile)
         tab.backend = backend;
     }
     RemoteChain::registerSource(panelId, backend);
+    setEmbeddedTreeVisible(treeWanted);
 }
 
 void FilePanel::askHostKey(RemoteBackend* asking, const QString& host, const QString& keyType,
@@ -204,14 +212,18 @@ void FilePanel::onRemoteEntriesReady(const QString& path, const QList<VfsEntry>&
     const QIcon fileIcon = QIcon::fromTheme(QStringLiteral("text-x-generic"));
     const QLocale locale;
     for (const VfsEntry& entry : entries) {
-        auto* name = new QStandardItem(entry.isDir ? folderIcon : fileIcon, entry.name);
+        // The name as bytes the server sent may not be UTF-8: the row shows
+        // it readably and keeps the path exactly.
+        const QString shown = FileOps::readablePath(entry.name);
+        auto* name = new QStandardItem(entry.isDir ? folderIcon : fileIcon, shown);
         name->setData(entry.path, kPathRole);
         name->setData(entry.isDir, kIsDirRole);
         name->setData(entry.size, kSizeRole);
+        name->setData(entry.isSymLink, kIsLinkRole);
         auto* size = new QStandardItem(entry.isDir ? QString() : SizeFormat::binary(entry.size));
         if (!entry.isDir)
             size->setToolTip(SizeFormat::decimal(entry.size));
-        auto* type = new QStandardItem(entry.isDir ? tr("Directorio") : QFileInfo(entry.name).suffix().toUpper());
+        auto* type = new QStandardItem(entry.isDir ? tr("Directorio") : QFileInfo(shown).suffix().toUpper());
         auto* modified = new QStandardItem(entry.modified.isValid() ? locale.toString(entry.modified, QLocale::ShortFormat)
                                                                     : QString());
         QList<QStandardItem*> row{name, size, type, modified};
@@ -228,7 +240,13 @@ void FilePanel::onRemoteEntriesReady(const QString& path, const QList<VfsEntry>&
     if (currentTab >= 0 && currentTab < tabs.size())
         tabs[currentTab].path = path;
     updatePathBar();
-    statusLabel->setText(tr("%Ln ítem(s) — %1", nullptr, int(entries.size())).arg(path));
+    QString status = tr("%Ln ítem(s) — %1", nullptr, int(entries.size())).arg(FileOps::readablePath(path));
+    // Entries the backend left out are said, so the listing never looks
+    // complete when it is not.
+    if (remoteLeftOut.first == path && !remoteLeftOut.second.isEmpty())
+        status += QStringLiteral(" — ") + remoteLeftOut.second;
+    remoteLeftOut = {};
+    statusLabel->setText(status);
 }
 
 void FilePanel::setRemoteModelOnViews(QAbstractItemModel* model)
@@ -269,6 +287,7 @@ void FilePanel::exitRemoteMode()
         for (TabInfo& tab : tabs)
             if (tab.backend == backend)
                 tab.backend = new LocalBackend(this);
+        setEmbeddedTreeVisible(treeWanted);
         updateStatusBar();
         return;
     }
@@ -292,6 +311,7 @@ void FilePanel::exitRemoteMode()
         tab.forward.clear();
     }
     setRemoteModelOnViews(fileModel);
+    setEmbeddedTreeVisible(treeWanted);
     loadTab(currentTab);
     updateNavActions();
 }
@@ -316,6 +336,6 @@ void FilePanel::listRemote(const QString& path)
 {
     if (!remoteBackend)
         return;
-    statusLabel->setText(tr("Listando %1…").arg(path));
+    statusLabel->setText(tr("Listando %1…").arg(FileOps::readablePath(path)));
     remoteBackend->listDir(path);
 }

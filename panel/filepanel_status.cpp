@@ -70,10 +70,15 @@ void FilePanel::setShowHidden(bool show)
 
 void FilePanel::setEmbeddedTreeVisible(bool visible)
 {
-    embeddedTree->setVisible(visible);
+    // The tree shows the local disk: with a server in the panel it stays
+    // hidden, and comes back as asked when the panel is local again.
+    treeWanted = visible;
+    const bool shown = visible && !remoteBackend;
+    embeddedTree->setVisible(shown);
     const QSignalBlocker block(treeToggle);
     treeToggle->setChecked(visible);
-    if (visible)
+    treeToggle->setEnabled(!remoteBackend);
+    if (shown)
         embeddedTree->syncToPath(currentPath());
 }
 

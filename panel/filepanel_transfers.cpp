@@ -7,8 +7,12 @@
 
 #include "base/sizeformat.h"
 #include "desktop/desktopapps.h"
+#include "fs/fileops.h"
+#include "fs/fileopsui.h"
 #include "fs/remotebackend.h"
 #include "fs/remotechain.h"
+#include "ssh/sshtransfer.h"
+#include "sshui/sshfilecommands.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -33,6 +37,13 @@ namespace {
 QString nameOf(const QString& remotePath)
 {
     return remotePath.section(QLatin1Char('/'), -1);
+}
+
+// A server's name or path as the interface shows it (see
+// FileOps::readablePath).
+QString shown(const QString& remote)
+{
+    return FileOps::readablePath(remote);
 }
 
 // Types that the desktop would run rather than show: programs, libraries,
@@ -77,8 +88,10 @@ void FilePanel::openRemoteFile(const QString& remotePath)
         return;
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString local = folder + QLatin1Char('/') + name;
-    statusLabel->setText(tr("Descargando %1…").arg(name));
+    // The copy is named readably (a valid name for every program it may be
+    // handed to); the server's bytes stay in remotePath.
+    const QString local = folder + QLatin1Char('/') + shown(name);
+    statusLabel->setText(tr("Descargando %1…").arg(shown(name)));
     remoteBackend->download(remotePath, local, [this, local](bool ok, const QString& message) {
         if (!ok) {
             statusLabel->setText(tr("Error al descargar: %1").arg(message));
@@ -110,11 +123,11 @@ void FilePanel::downloadRemoteFileTo(const QString& remotePath)
         return;
     const QString name = nameOf(remotePath);
     const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/')
-        + (RemoteChain::isSafeName(name) ? name : QString());
+        + (RemoteChain::isSafeName(name) ? shown(name) : QString());
     const QString chosen = QFileDialog::getSaveFileName(this, tr("Guardar archivo remoto"), suggested);
     if (chosen.isEmpty() || !remoteBackend)
         return;
-    statusLabel->setText(tr("Descargando %1…").arg(name));
+    statusLabel->setText(tr("Descargando %1…").arg(shown(name)));
     remoteBackend->download(remotePath, chosen, [this, chosen](bool ok, const QString& message) {
         if (ok)
             statusLabel->setText(tr("Descarga completa: %1").arg(chosen));
@@ -139,7 +152,7 @@ void FilePanel::uploadToRemote(const QStringList& localPaths)
     if (remoteModel)
         for (int r = 0; r < remoteModel->rowCount(); ++r) {
             const QModelIndex index = remoteModel->index(r, 0);
-            existing.insert(index.data(Qt::DisplayRole).toString(), index.data(Qt::UserRole + 1).toBool());
+            existing.insert(nameOf(index.data(Qt::UserRole).toString()), index.data(Qt::UserRole + 1).toBool());
         }
     QStringList conflicts;
     for (const RemoteBackend::UploadItem& item : std::as_const(items)) {
@@ -237,7 +250,8 @@ void FilePanel::renameRemote(const QString& remotePath)
 {
     if (!remoteBackend)
         return;
-    const QString old = nameOf(remotePath);
+    // The name is edited as shown; a name left as shown keeps its bytes.
+    const QString old = shown(nameOf(remotePath));
     bool ok = false;
     const QString text = QInputDialog::getText(this, tr("Renombrar"), tr("Nuevo nombre:"), QLineEdit::Normal, old, &ok);
     if (!ok || text.isEmpty() || text == old || !remoteBackend)
@@ -259,25 +273,29 @@ void FilePanel::renameRemote(const QString& remotePath)
     });
 }
 
-void FilePanel::deleteRemote(const QString& remotePath, bool isDir)
+void FilePanel::deleteRemote(const QString& remotePath, bool isDir, bool isLink)
 {
     if (!remoteBackend)
         return;
-    QMessageBox box(QMessageBox::Question, tr("Eliminar"), tr("¿Eliminar «%1» del servidor?").arg(nameOf(remotePath)),
-                    QMessageBox::NoButton, this);
-    QPushButton* yes = box.addButton(tr("Sí"), QMessageBox::YesRole);
-    box.addButton(tr("No"), QMessageBox::NoRole);
-    box.exec();
-    if (box.clickedButton() != yes || !remoteBackend)
+    VfsEntry entry;
+    entry.name = nameOf(remotePath);
+    entry.path = remotePath;
+    entry.isDir = isDir;
+    entry.isSymLink = isLink;
+    // The question of the SSH panel: folders go with all they hold.
+    if (!SshFileCommands::confirmDelete(this, tr("Eliminar"), {entry}) || !remoteBackend)
         return;
-    remoteBackend->remove(remotePath, isDir, [this](bool done, const QString& message) {
-        if (done) {
-            if (remoteBackend)
-                remoteBackend->listDir(remoteFolder);
-            return;
-        }
-        QMessageBox::warning(this, tr("FTP"), tr("Error al eliminar: %1").arg(message));
+    auto* remove = new SshRemoteDelete(remoteBackend, this);
+    connect(remove, &SshRemoteDelete::finished, this, [this, remove](bool, QStringList errors) {
+        remove->deleteLater();
+        // Given up with the connection: nothing to tell.
+        errors.removeAll(RemoteBackend::cancelledText());
+        if (remoteBackend)
+            remoteBackend->listDir(remoteFolder);
+        if (!errors.isEmpty())
+            FileOps::showErrors(this, tr("Eliminar"), errors);
     });
+    remove->remove({remotePath}, {isDir && !isLink});
 }
 
 void FilePanel::uploadFilesHere()

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -24,8 +25,25 @@
 
 namespace {
 
-// The plain-FTP notice is given once per run.
-bool plainFtpNoticeGiven = false;
+// The servers (host and port) the plain-FTP notice was accepted for in
+// this run.
+QSet<QString>& plainFtpAccepted()
+{
+    static QSet<QString> servers;
+    return servers;
+}
+
+// One key per server however its host is written: names in lower case,
+// addresses in their canonical form, brackets around IPv6 dropped.
+QString serverKey(const QString& host, int port)
+{
+    QString h = host.trimmed();
+    if (h.startsWith(QLatin1Char('[')) && h.endsWith(QLatin1Char(']')))
+        h = h.mid(1, h.size() - 2);
+    const QHostAddress address(h);
+    h = address.isNull() ? h.toLower() : address.toString();
+    return h + QLatin1Char(' ') + QString::number(port > 0 ? port : 21);
+}
 
 void warnBox(QWidget* parent, const QString& title, const QString& text)
 {
@@ -273,9 +291,10 @@ void ConnectionDialog::takeForm(ConnectionProfile& profile) const
     profile.useSftp = false;
 }
 
-bool ConnectionDialog::acceptPlainFtp(const QString& host)
+bool ConnectionDialog::acceptPlainFtp(const QString& host, int port)
 {
-    if (plainFtpNoticeGiven || isLoopbackHost(host))
+    const QString key = serverKey(host, port);
+    if (isLoopbackHost(host) || plainFtpAccepted().contains(key))
         return true;
     QMessageBox box(QMessageBox::Warning, tr("FTP sin cifrar"),
                     tr("FTP envía el usuario, la contraseña y los archivos sin cifrar: quien pueda ver la red "
@@ -287,7 +306,7 @@ bool ConnectionDialog::acceptPlainFtp(const QString& host)
     box.exec();
     if (box.clickedButton() != go)
         return false;
-    plainFtpNoticeGiven = true;
+    plainFtpAccepted().insert(key);
     return true;
 }
 
@@ -301,7 +320,7 @@ void ConnectionDialog::onConnect()
         QMessageBox::warning(this, tr("Contraseña requerida"), tr("Ingrese la contraseña para conectarse."));
         return;
     }
-    if (!acceptPlainFtp(hostEdit->text().trimmed()))
+    if (!acceptPlainFtp(hostEdit->text().trimmed(), portSpin->value()))
         return;
     takeForm(chosenProfile);
     if (!applyPasswordFromForm(chosenProfile, true))

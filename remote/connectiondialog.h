@@ -5,8 +5,9 @@
 // exec(). Saved connections change only through ConnectionManager, which
 // writes at once. When accepted, profile() carries the connection to open,
 // with its clear password in memory. Plain FTP sends the password
-// unencrypted: before the first connection of a run to a host that is not
-// loopback the dialog says so and lets the user back out.
+// unencrypted: before the first connection of a run to each server (host
+// and port) that is not this machine the dialog says so and lets the user
+// back out.
 #pragma once
 
 #include "remote/connectionmanager.h"
@@ -49,8 +50,9 @@ private:
     void offerLegacyMigration();
     // Copies the form's fields (not the password) into a profile.
     void takeForm(ConnectionProfile& profile) const;
-    // False when the user backs out of sending a password in clear.
-    bool acceptPlainFtp(const QString& host);
+    // False when the user backs out of sending a password in clear to
+    // that server (port 0 is 21).
+    bool acceptPlainFtp(const QString& host, int port);
 
     QListWidget* profileList = nullptr;
     QLineEdit* nameEdit = nullptr;

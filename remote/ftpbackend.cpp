@@ -1,5 +1,9 @@
 #include "remote/ftpbackend.h"
 
+#include "fs/fileops.h"
+#include "fs/partfile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,9 +28,10 @@ bool unsafeForCommand(const QString& s)
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) || s.contains(QChar(0));
 }
 
-// The path as a message may show it: line breaks and NUL as "?".
-QString shownPath(QString s)
+// The path as a message may show it: readable, line breaks and NUL as "?".
+QString shownPath(const QString& path)
 {
+    QString s = FileOps::readablePath(path);
     for (QChar& c : s)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
             c = QLatin1Char('?');
@@ -138,6 +143,8 @@ void FtpBackend::disconnectFromHost()
 
 void FtpBackend::closeConnections(bool notify)
 {
+    if (notify)
+        strandUpload(false);
     m_timer.stop();
     closeData();
     discardFiles();
@@ -163,7 +170,7 @@ void FtpBackend::closeConnections(bool notify)
     m_place = Place::None;
     if (!notify)
         return;
-    const QString cancelled = tr("Cancelado");
+    const QString cancelled = cancelledText();
     m_notifying = true;
     for (const Job& job : givenUp) {
         if (job.done)
@@ -196,8 +203,9 @@ void FtpBackend::sendCmd(const QString& command)
     if (command.startsWith(QLatin1String("PASS "), Qt::CaseInsensitive))
         logLine(ConnectionLog::Sent, QStringLiteral("> PASS ****"));
     else
-        logLine(ConnectionLog::Sent, QStringLiteral("> ") + command);
-    m_ctrl->write(command.toUtf8() + "\r\n");
+        logLine(ConnectionLog::Sent, QStringLiteral("> ") + FileOps::readablePath(command));
+    // Paths go out with the bytes the server listed them with.
+    m_ctrl->write(FileOps::encodePath(command) + "\r\n");
     armTimer(m_commandTimeout);
 }
 
@@ -402,6 +410,7 @@ void FtpBackend::connectionLost(const QString& message)
         if (ConnectionLog* l = log())
             l->markLost(message);
         dropConnection();
+        strandUpload(true);
         finishJob(false, message);
         if (!m_queue.isEmpty() && !m_ctrl)
             reconnect();
@@ -508,7 +517,7 @@ void FtpBackend::upload(const QString& local, const QString& remote, Done done)
 void FtpBackend::cancelPending()
 {
     const QList<Job> waiting = std::exchange(m_queue, {});
-    const QString cancelled = tr("Cancelado");
+    const QString cancelled = cancelledText();
     for (const Job& job : waiting) {
         if (job.done)
             job.done(false, cancelled);
@@ -586,18 +595,20 @@ void FtpBackend::startNextJob()
         if (m_current.kind == Download) {
             if (!openDownloadFile()) {
                 discardFiles();
-                failCurrentLater(tr("No se puede escribir: %1").arg(m_current.otherPath));
+                failCurrentLater(tr("No se puede escribir: %1").arg(FileOps::readablePath(m_current.otherPath)));
                 return;
             }
         } else if (m_current.kind == Upload) {
-            m_uploadFile = new QFile(m_current.otherPath);
-            if (!m_uploadFile->open(QIODevice::ReadOnly)) {
+            m_uploadFile = new QFile;
+            if (!PartFile::openForReading(m_uploadFile, m_current.otherPath)) {
                 discardFiles();
-                failCurrentLater(tr("No se puede leer: %1").arg(m_current.otherPath));
+                failCurrentLater(tr("No se puede leer: %1").arg(FileOps::readablePath(m_current.otherPath)));
                 return;
             }
             m_uploadTotal = m_uploadFile->size();
             const QString token = QString::number(QRandomGenerator::global()->generate(), 16);
+            m_tempOnServer = false;
+            m_asideOnServer = false;
             m_tempPath = besideName(m_current.remotePath, token, QStringLiteral(".tzn-parcial"));
             m_asidePath = besideName(m_current.remotePath, token, QStringLiteral(".tzn-anterior"));
         }
@@ -679,6 +690,7 @@ void FtpBackend::onDataConnected()
         sendCmd(QStringLiteral("LIST ") + m_current.remotePath);
         break;
     case Upload:
+        m_tempOnServer = true;
         sendCmd(QStringLiteral("STOR ") + m_tempPath);
         break;
     default:
@@ -742,8 +754,8 @@ void FtpBackend::onDataReadyRead()
             m_chunk.resize(kDownloadChunk);
         qint64 n = 0;
         while ((n = m_data->read(m_chunk.data(), m_chunk.size())) > 0) {
-            if (m_downloadFile->write(m_chunk.constData(), n) != n) {
-                abortTransfer(tr("No se puede escribir: %1").arg(m_current.otherPath));
+            if (!m_downloadFile->write(m_chunk.constData(), n)) {
+                abortTransfer(tr("No se puede escribir: %1").arg(FileOps::readablePath(m_current.otherPath)));
                 return;
             }
             m_received += n;
@@ -752,7 +764,7 @@ void FtpBackend::onDataReadyRead()
     } else if (m_current.kind == List) {
         const QByteArray bytes = m_data->readAll();
         if (m_listingBuffer.size() + bytes.size() > kMaxListing) {
-            abortTransfer(tr("El listado de %1 es demasiado grande").arg(m_current.remotePath));
+            abortTransfer(tr("El listado de %1 es demasiado grande").arg(FileOps::readablePath(m_current.remotePath)));
             return;
         }
         m_listingBuffer.append(bytes);
@@ -768,13 +780,13 @@ void FtpBackend::onDataDisconnected()
     if (m_data) {
         const QByteArray rest = m_data->readAll();
         if (m_current.kind == Download && m_downloadFile) {
-            if (m_downloadFile->write(rest) == rest.size())
+            if (m_downloadFile->write(rest.constData(), rest.size()))
                 m_received += rest.size();
             else if (m_transferError.isEmpty())
-                m_transferError = tr("No se puede escribir: %1").arg(m_current.otherPath);
+                m_transferError = tr("No se puede escribir: %1").arg(FileOps::readablePath(m_current.otherPath));
         } else if (m_current.kind == List) {
             if (m_listingBuffer.size() + rest.size() > kMaxListing) {
-                abortTransfer(tr("El listado de %1 es demasiado grande").arg(m_current.remotePath));
+                abortTransfer(tr("El listado de %1 es demasiado grande").arg(FileOps::readablePath(m_current.remotePath)));
                 return;
             }
             m_listingBuffer.append(rest);
@@ -795,7 +807,7 @@ void FtpBackend::sendUploadChunk()
             if (m_uploadFile->error() == QFileDevice::NoError)
                 m_data->disconnectFromHost(); // after the buffered bytes: the end of the file
             else
-                abortTransfer(tr("No se puede leer: %1").arg(m_current.otherPath));
+                abortTransfer(tr("No se puede leer: %1").arg(FileOps::readablePath(m_current.otherPath)));
             return;
         }
         m_data->write(chunk);
@@ -833,12 +845,19 @@ void FtpBackend::maybeFinishTransfer()
 
 void FtpBackend::emitListing()
 {
-    QList<VfsEntry> entries = parseListing(m_listingBuffer, m_current.remotePath, QDateTime::currentDateTime());
+    QStringList refused;
+    QList<VfsEntry> entries =
+        parseListing(m_listingBuffer, m_current.remotePath, QDateTime::currentDateTime(), &refused);
     m_listingBuffer.clear();
-    if (m_current.listed)
+    const QString notice = reportLeftOut(m_current.remotePath, refused);
+    if (m_current.listed) {
         m_pendingEntries = std::move(entries);
-    else
-        emit entriesReady(m_current.remotePath, entries);
+        m_pendingNotice = notice;
+        return;
+    }
+    if (!refused.isEmpty())
+        emit entriesLeftOut(m_current.remotePath, int(refused.size()), notice);
+    emit entriesReady(m_current.remotePath, entries);
 }
 
 // ---- Putting an upload in place ---------------------------------------------
@@ -862,11 +881,43 @@ void FtpBackend::cleanUpTemp(const QString& message)
     placeStep(Place::DeleTemp, QStringLiteral("DELE ") + m_tempPath);
 }
 
+void FtpBackend::strandUpload(bool cleanLater)
+{
+    if (!m_busy || m_current.kind != Upload)
+        return;
+    const QString temp = m_tempPath;
+    if (m_asideOnServer) {
+        logLine(ConnectionLog::Warning, tr("La subida de %1 se interrumpió: el original quedó como %2")
+                                            .arg(FileOps::readablePath(m_current.remotePath),
+                                                 FileOps::readablePath(m_asidePath)));
+    }
+    m_asideOnServer = false;
+    if (!std::exchange(m_tempOnServer, false))
+        return;
+    logLine(ConnectionLog::Warning, tr("La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor")
+                                        .arg(FileOps::readablePath(m_current.remotePath), FileOps::readablePath(temp)));
+    if (!cleanLater)
+        return;
+    // Removed first thing on the next connection; its outcome goes to the log.
+    Job cleanup;
+    cleanup.kind = DeleteFile;
+    cleanup.remotePath = temp;
+    cleanup.quiet = true;
+    cleanup.done = [this, temp](bool ok, const QString& message) {
+        if (ok)
+            logLine(ConnectionLog::Info, tr("Se borró el archivo parcial %1").arg(FileOps::readablePath(temp)));
+        else
+            logLine(ConnectionLog::Warning, tr("No se pudo borrar el archivo parcial %1: %2")
+                                                .arg(FileOps::readablePath(temp), message));
+    };
+    m_queue.prepend(cleanup);
+}
+
 void FtpBackend::handlePlacing(int code, const QString& full)
 {
     const QString target = m_current.remotePath;
     const QString placeFailure = tr("No se pudo poner el archivo subido en su sitio (%1): %2").arg(code).arg(full);
-    const QString originalAside = tr("El original quedó como %1.").arg(m_asidePath);
+    const QString originalAside = tr("El original quedó como %1.").arg(FileOps::readablePath(m_asidePath));
     switch (m_place) {
     case Place::None:
         return;
@@ -878,6 +929,7 @@ void FtpBackend::handlePlacing(int code, const QString& full)
         return;
     case Place::RntoTarget:
         if (code == 250) {
+            m_tempOnServer = false;
             finishJob(true, QString());
         } else {
             // Perhaps the server will not rename over an existing file:
@@ -893,10 +945,12 @@ void FtpBackend::handlePlacing(int code, const QString& full)
             cleanUpTemp(m_placeError);
         return;
     case Place::RntoAside:
-        if (code == 250)
+        if (code == 250) {
+            m_asideOnServer = true;
             placeStep(Place::RnfrTempAgain, QStringLiteral("RNFR ") + m_tempPath);
-        else
+        } else {
             cleanUpTemp(m_placeError);
+        }
         return;
     case Place::RnfrTempAgain:
     case Place::RntoTargetAgain: {
@@ -908,12 +962,14 @@ void FtpBackend::handlePlacing(int code, const QString& full)
         } else if (m_place == Place::RnfrTempAgain) {
             placeStep(Place::RntoTargetAgain, QStringLiteral("RNTO ") + target);
         } else {
+            m_tempOnServer = false;
             placeStep(Place::DeleAside, QStringLiteral("DELE ") + m_asidePath);
         }
         return;
     }
     case Place::DeleAside:
         if (code == 250 || code == 257) {
+            m_asideOnServer = false;
             finishJob(true, QString());
         } else {
             // The original cannot go (a folder, or no right to delete):
@@ -923,6 +979,7 @@ void FtpBackend::handlePlacing(int code, const QString& full)
         return;
     case Place::RnfrPlaced:
         if (code == 350) {
+            m_tempOnServer = true; // from the next step on, perhaps
             placeStep(Place::RntoPlacedBack, QStringLiteral("RNTO ") + m_tempPath);
         } else {
             // The upload stays as the target; the original is kept aside.
@@ -943,9 +1000,13 @@ void FtpBackend::handlePlacing(int code, const QString& full)
         }
         return;
     case Place::RntoAsideBack:
+        if (code == 250)
+            m_asideOnServer = false;
         cleanUpTemp(code == 250 ? m_placeError : m_placeError + QLatin1Char(' ') + originalAside);
         return;
     case Place::DeleTemp:
+        if (code == 250)
+            m_tempOnServer = false;
         finishJob(false, m_placeError);
         return;
     }
@@ -955,38 +1016,16 @@ void FtpBackend::handlePlacing(int code, const QString& full)
 
 bool FtpBackend::openDownloadFile()
 {
-    // A link as target: its file is replaced, as a save through it would.
-    const QFileInfo target(m_current.otherPath);
-    m_downloadTarget = target.isSymLink() ? target.symLinkTarget() : target.absoluteFilePath();
-    const QString token = QString::number(QRandomGenerator::global()->generate(), 16);
-    m_downloadFile = new QFile(besideName(m_downloadTarget, token, QStringLiteral(".tzn-parcial")));
-    if (!m_downloadFile->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    if (QFileInfo::exists(m_downloadTarget))
-        m_downloadFile->setPermissions(QFile::permissions(m_downloadTarget));
-    return true;
-}
-
-bool FtpBackend::placeDownloadFile()
-{
-    const bool written = m_downloadFile->flush() && m_downloadFile->error() == QFileDevice::NoError;
-    m_downloadFile->close();
-    if (!written || m_downloadFile->error() != QFileDevice::NoError)
-        return false;
-    // rename(2) replaces the target in one step; no sync, as for any copy.
-    return ::rename(QFile::encodeName(m_downloadFile->fileName()).constData(),
-                    QFile::encodeName(m_downloadTarget).constData())
-           == 0;
+    m_downloadFile = new PartFile(QDir::isAbsolutePath(m_current.otherPath)
+                                      ? m_current.otherPath
+                                      : QDir::current().absoluteFilePath(m_current.otherPath));
+    return m_downloadFile->open();
 }
 
 void FtpBackend::discardFiles()
 {
-    if (m_downloadFile) {
-        m_downloadFile->close();
-        m_downloadFile->remove();
-        delete m_downloadFile;
-        m_downloadFile = nullptr;
-    }
+    delete m_downloadFile; // an uncommitted part goes with it
+    m_downloadFile = nullptr;
     delete m_uploadFile;
     m_uploadFile = nullptr;
 }
@@ -996,12 +1035,10 @@ void FtpBackend::finishJob(bool ok, QString message)
     m_timer.stop();
     closeData();
     if (m_downloadFile && ok) {
-        if (placeDownloadFile()) {
-            delete m_downloadFile; // in place now: nothing to remove
-            m_downloadFile = nullptr;
-        } else {
+        // One rename replaces the target; no sync, as for any copy.
+        if (!m_downloadFile->commit()) {
             ok = false;
-            message = tr("No se puede escribir: %1").arg(m_current.otherPath);
+            message = tr("No se puede escribir: %1").arg(FileOps::readablePath(m_current.otherPath));
         }
     }
     discardFiles();
@@ -1009,11 +1046,16 @@ void FtpBackend::finishJob(bool ok, QString message)
 
     const Job job = std::exchange(m_current, Job());
     QList<VfsEntry> entries = std::exchange(m_pendingEntries, {});
+    const QString notice = std::exchange(m_pendingNotice, {});
     m_busy = false;
     if (m_ctrl && m_phase != Offline)
         m_phase = Ready;
 
-    if (!ok) {
+    if (job.quiet) {
+        // The backend's own clean-up: its callback reports.
+        if (job.done)
+            job.done(ok, message);
+    } else if (!ok) {
         if (!message.isEmpty())
             logLine(ConnectionLog::Error, message);
         if (job.kind == List) {
@@ -1032,13 +1074,13 @@ void FtpBackend::finishJob(bool ok, QString message)
         else if (job.kind == Upload)
             emit uploadFinished(job.remotePath);
         else if (job.kind == List)
-            logLine(ConnectionLog::Ok, tr("Listado de %1 recibido").arg(job.remotePath));
+            logLine(ConnectionLog::Ok, tr("Listado de %1 recibido").arg(FileOps::readablePath(job.remotePath)));
         else
             emit operationDone(true, QString());
         if (job.done)
             job.done(true, QString());
         if (job.listed)
-            job.listed(true, QString(), entries);
+            job.listed(true, notice, entries);
     }
     startNextJob();
 }

@@ -25,6 +25,7 @@
 #include <QByteArray>
 #include <QTimer>
 
+class PartFile;
 class QFile;
 class QTcpSocket;
 class QUrl;
@@ -62,6 +63,9 @@ public:
         QString otherPath;  // local file (Download, Upload) or new path (Rename)
         Done done;
         Listed listed;
+        // The backend's own step (removing a stranded upload): no signal,
+        // no log line of its own; only its callback.
+        bool quiet = false;
     };
 
     // Cuts the control byte stream into replies: "nnn text" lines, and
@@ -130,9 +134,12 @@ public:
     // Links are given isDir as well as isSymLink: LIST does not tell what a
     // link leads to, so callers try them as folders first.
     static VfsEntry parseListLine(const QString& line, const QString& dir, const QDateTime& now);
-    // Every entry of a whole listing in listing order, without ".", ".."
-    // and names holding "/" or NUL.
-    static QList<VfsEntry> parseListing(const QByteArray& bytes, const QString& dir, const QDateTime& now);
+    // Every entry of a whole listing in listing order, without "." and
+    // "..". Names keep the server's bytes (FileOps::decodePath). Names
+    // holding "/" or NUL are left out and, when `refused` is given, added
+    // to it.
+    static QList<VfsEntry> parseListing(const QByteArray& bytes, const QString& dir, const QDateTime& now,
+                                        QStringList* refused = nullptr);
 
 private Q_SLOTS:
     void onCtrlConnected();
@@ -193,11 +200,14 @@ private:
     void startPlacing();
     void placeStep(Place step, const QString& command);
     void cleanUpTemp(const QString& message);
+    // The running upload ends without its clean-up (the connection went):
+    // the log names what it left on the server, and with `cleanLater` its
+    // temporary file is removed first thing on the next connection.
+    void strandUpload(bool cleanLater);
     void finishJob(bool ok, QString message);
     void failAllJobs(const QString& message);
     void emitListing();
     bool openDownloadFile();
-    bool placeDownloadFile();
     void discardFiles();
     void closeConnections(bool notify);
     void failCurrentLater(const QString& message);
@@ -223,10 +233,10 @@ private:
     QTcpSocket* m_data = nullptr;
     QByteArray m_listingBuffer;
     QList<VfsEntry> m_pendingEntries;
+    QString m_pendingNotice; // entries the listing left out, for its callback
     // A download is written under a hidden name beside its target and
     // renamed over it only when complete.
-    QFile* m_downloadFile = nullptr;
-    QString m_downloadTarget;
+    PartFile* m_downloadFile = nullptr;
     QFile* m_uploadFile = nullptr;
     qint64 m_received = 0;
     qint64 m_sent = 0;
@@ -242,6 +252,10 @@ private:
     QString m_asidePath;
     Place m_place = Place::None;
     QString m_placeError; // the failure to report once the clean-up ran
+    // What of the running upload may be on the server: its temporary file,
+    // and the original moved aside.
+    bool m_tempOnServer = false;
+    bool m_asideOnServer = false;
     // Counts started jobs and control connections, so that queued steps
     // meant for an earlier one do nothing.
     quint64 m_jobSerial = 0;

@@ -3,6 +3,8 @@
 // them alone).
 #include "remote/ftpbackend.h"
 
+#include "fs/fileops.h"
+
 #include <QRegularExpression>
 
 #include <utility>
@@ -24,6 +26,22 @@ const QStringList& monthTable()
 QString childPath(const QString& dir, const QString& name)
 {
     return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
+}
+
+// The line with every lone surrogate (a byte kept from a name that is not
+// UTF-8) replaced by U+FFFD, for the regular expressions, which refuse
+// invalid UTF-16. Same length, so positions carry over to the line.
+QString forMatching(const QString& line)
+{
+    QString out = line;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            out[i] = QChar::ReplacementCharacter;
+    }
+    return out;
 }
 
 } // namespace
@@ -89,10 +107,11 @@ VfsEntry FtpBackend::parseListLine(const QString& line, const QString& dir, cons
     VfsEntry e;
     if (line.isEmpty())
         return e;
+    const QString text = forMatching(line);
 
     static const QRegularExpression kDos(QStringLiteral(
         "^(\\d{2})-(\\d{2})-(\\d{2,4})\\s+(\\d{1,2}):(\\d{2})\\s*([AaPp][Mm])?\\s+(<DIR>|\\d+)\\s+(.+)$"));
-    const QRegularExpressionMatch dos = kDos.match(line);
+    const QRegularExpressionMatch dos = kDos.match(text);
     if (dos.hasMatch()) {
         const int month = dos.captured(1).toInt();
         const int day = dos.captured(2).toInt();
@@ -117,10 +136,10 @@ VfsEntry FtpBackend::parseListLine(const QString& line, const QString& dir, cons
             const qint64 size = dos.captured(7).toLongLong(&ok);
             e.size = ok ? size : 0;
         }
-        e.name = dos.captured(8).trimmed();
+        e.name = line.mid(dos.capturedStart(8), dos.capturedLength(8)).trimmed();
     } else {
         static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
-        const QStringList fields = line.split(kBlanks, Qt::SkipEmptyParts);
+        const QStringList fields = text.split(kBlanks, Qt::SkipEmptyParts);
         if (fields.size() < 9 || fields.at(0).size() < 10)
             return VfsEntry();
         const QString& perms = fields.at(0);
@@ -180,20 +199,27 @@ VfsEntry FtpBackend::parseListLine(const QString& line, const QString& dir, cons
     return e;
 }
 
-QList<VfsEntry> FtpBackend::parseListing(const QByteArray& bytes, const QString& dir, const QDateTime& now)
+QList<VfsEntry> FtpBackend::parseListing(const QByteArray& bytes, const QString& dir, const QDateTime& now,
+                                         QStringList* refused)
 {
     QList<VfsEntry> entries;
-    const QStringList parts = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        const QString line = part.trimmed();
+    // Line by line as bytes: a name keeps the server's bytes even where
+    // they are not UTF-8 (FileOps::decodePath).
+    const QList<QByteArray> parts = bytes.split('\n');
+    for (const QByteArray& part : parts) {
+        const QString line = FileOps::decodePath(part).trimmed();
         if (line.isEmpty())
             continue;
         VfsEntry e = parseListLine(line, dir, now);
+        if (e.name.isEmpty() || e.name == QLatin1String(".") || e.name == QLatin1String(".."))
+            continue; // no entry, or the folder itself and its parent
         // A name that is no single entry of this folder is left out: it
         // could lead elsewhere when used as a path.
-        if (e.name.isEmpty() || e.name == QLatin1String(".") || e.name == QLatin1String("..")
-            || e.name.contains(QLatin1Char('/')) || e.name.contains(QChar(0)))
+        if (e.name.contains(QLatin1Char('/')) || e.name.contains(QChar(0))) {
+            if (refused)
+                refused->append(e.name);
             continue;
+        }
         entries.append(std::move(e));
     }
     return entries;

@@ -1,6 +1,7 @@
 #include "remote/secretstore.h"
 
-#include <QDir>
+#include "fs/privatefolder.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -193,9 +194,10 @@ bool SecretStore::unlock(const QString& password)
     const QByteArray salt = QByteArray::fromBase64(s.value(kSaltKey).toByteArray());
     const QByteArray verifier = QByteArray::fromBase64(s.value(kVerifierKey).toByteArray());
     // A count below the one every master password is made with would let a
-    // weakened settings file speed up guessing: refused.
+    // weakened settings file speed up guessing, and a huge one would hold
+    // the GUI thread for minutes: both are refused.
     const int iterations = s.value(kIterKey, kIterations).toInt();
-    if (salt.isEmpty() || verifier.isEmpty() || iterations < kIterations)
+    if (salt.isEmpty() || verifier.isEmpty() || iterations < kIterations || iterations > kMaxIterations)
         return false;
     QByteArray key = deriveKey(password, salt, iterations);
     if (key.isEmpty())
@@ -260,8 +262,8 @@ void SecretStore::restrictSettingsFile()
     if (path.isEmpty())
         return;
     const QByteArray native = QFile::encodeName(path);
+    PrivateFolder::ensureSettingsFolder();
     if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
         const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
             ::close(fd);

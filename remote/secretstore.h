@@ -12,7 +12,8 @@
 // createMaster()/unlock() false; nothing is reported otherwise. Callers ask
 // MasterPassword::ensureUnlocked() first, which turns these into words.
 // The key derivation (600000 rounds of PBKDF2-HMAC-SHA256) blocks the
-// calling thread for a moment; a stored count below that is refused.
+// calling thread for a moment; a stored count below that, or above
+// kMaxIterations, is refused like a damaged store.
 #pragma once
 
 #include <QByteArray>
@@ -27,6 +28,9 @@ public:
     // The iteration count of every new master password, and the least one
     // that unlock() accepts.
     static constexpr int kIterations = 600000;
+    // The most that unlock() accepts: a changed settings file must not
+    // freeze the window for minutes (about five seconds here).
+    static constexpr int kMaxIterations = 10000000;
 
     ~SecretStore();
     SecretStore(const SecretStore&) = delete;

@@ -12,6 +12,8 @@ packages=(
   # run and test
   7zip p7zip-full openssh-server openssh-client libpam0g-dev python3 python3-pyftpdlib
   xvfb x11-apps xdotool imagemagick shared-mime-info qt6-image-formats-plugins
+  # a window manager for looking at the program under Xvfb (screenshots of its windows)
+  openbox
   # desktop entries, MIME defaults and a real terminal for the desktop-integration tests
   xterm xdg-utils desktop-file-utils
   # the real sudo for the elevated-runner tests (run as root and as an ordinary user)

@@ -48,11 +48,6 @@ void SftpBackend::init()
     connect(m_session, &SshSession::passphraseNeeded, this, &SftpBackend::passphraseNeeded);
 }
 
-QString SftpBackend::cancelledText()
-{
-    return tr("Cancelado");
-}
-
 SshSession* SftpBackend::session() const
 {
     return m_session;
@@ -211,7 +206,7 @@ void SftpBackend::startNextJob()
 }
 
 void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, bool lost,
-                                const QList<VfsEntry>& entries, const QString& path)
+                                const QList<VfsEntry>& entries, const QString& path, const QStringList& refused)
 {
     if (!m_busy || id != m_jobSeq)
         return;
@@ -241,8 +236,14 @@ void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, boo
         }
         return;
     }
+    const QString notice = ok ? reportLeftOut(path, refused) : QString();
     if (!m_current.listed) {
         if (ok && m_current.kind == Job::List) {
+            if (!refused.isEmpty()) {
+                Q_EMIT entriesLeftOut(path, int(refused.size()), notice);
+                if (!self)
+                    return;
+            }
             Q_EMIT entriesReady(path, entries);
             if (!self)
                 return;
@@ -252,7 +253,7 @@ void SftpBackend::onJobFinished(quint64 id, bool ok, const QString& message, boo
     }
     m_busy = false;
     const Job job = std::exchange(m_current, Job());
-    job.listed(ok, ok ? QString() : message, entries);
+    job.listed(ok, ok ? notice : message, entries);
     if (self)
         startNextJob();
 }

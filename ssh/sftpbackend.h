@@ -134,13 +134,12 @@ public:
     void setSshDirectory(const QString& path);
     static bool keyIsEncrypted(const QString& keyFile);
 
-    // The text of a cancelled job, as its callbacks receive it.
-    static QString cancelledText();
 
     // Results of the tasks (queued through the link; GUI thread).
     void onSftpReady(quint64 readiness, bool ok, const QString& message, const QString& home);
+    // `refused`: names a listing left out (see RemoteBackend::entriesLeftOut).
     void onJobFinished(quint64 id, bool ok, const QString& message, bool lost, const QList<VfsEntry>& entries,
-                       const QString& path);
+                       const QString& path, const QStringList& refused = {});
     void onProgress(quint64 id, qint64 done, qint64 total);
 
 Q_SIGNALS:

@@ -1,11 +1,12 @@
 #include "ssh/sftpjobtask.h"
 
+#include "fs/fileops.h"
+#include "fs/partfile.h"
 #include "ssh/sftpbackend.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <libssh2.h>
 #include <libssh2_sftp.h>
@@ -40,12 +41,11 @@ QString expandHome(const QString& home, const QString& path)
     return path;
 }
 
-// A name a folder listing may hold; anything else could lead out of the
-// folder it is joined to.
+// A name a folder listing may hold besides "." and ".."; anything else
+// could lead out of the folder it is joined to.
 bool isSafeName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
 QString permissionText(unsigned long mode)
@@ -109,7 +109,7 @@ QString statusReason(unsigned long status)
 
 QString failureText(const QString& action, const QString& path, const QString& reason)
 {
-    return QStringLiteral("%1 %2: %3").arg(action, path, reason);
+    return QStringLiteral("%1 %2: %3").arg(action, FileOps::readablePath(path), reason);
 }
 
 // "%1 %2: %3" with the reason of the server's last answer.
@@ -125,7 +125,7 @@ QString sftpError(SshConnection& c, const QString& action, const QString& path)
 
 QString localText(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return FileOps::readablePath(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -145,7 +145,7 @@ SftpJobTask::SftpJobTask(std::shared_ptr<SftpLink> link, quint64 id, int kind, c
 
 SftpJobTask::~SftpJobTask()
 {
-    delete m_saveFile; // an uncommitted download is discarded
+    delete m_saveFile; // an uncommitted download is discarded with it
     delete m_sourceFile;
 }
 
@@ -155,7 +155,8 @@ int SftpJobTask::step(SshConnection& c)
         return kFinished;
     if (m_phase == Start) {
         m_resolvedPath = expandHome(c.home, m_remotePath);
-        m_resolvedUtf8 = m_resolvedPath.toUtf8();
+        // Names go back with the bytes the server listed them with.
+        m_resolvedUtf8 = FileOps::encodePath(m_resolvedPath);
         m_phase = Open;
         m_progressTimer.start();
     }
@@ -212,6 +213,7 @@ int SftpJobTask::list(SshConnection& c)
                 return named == 0 ? kWouldBlock : kProgressed;
             if (rc < 0) {
                 m_entries.clear();
+                m_refused.clear();
                 return failed(c, rc, SftpBackend::tr("No se pudo listar"));
             }
             if (rc == 0) {
@@ -219,9 +221,13 @@ int SftpJobTask::list(SshConnection& c)
                 break;
             }
             ++named;
-            const QString entryName = QString::fromUtf8(name, rc);
-            if (!isSafeName(entryName))
+            const QString entryName = FileOps::decodePath(QByteArray(name, rc));
+            if (entryName == QLatin1String(".") || entryName == QLatin1String(".."))
                 continue;
+            if (!isSafeName(entryName)) {
+                m_refused.append(entryName);
+                continue;
+            }
             m_entries.append(entryFrom(entryName, prefix + entryName, attributes));
         }
         if (m_phase == Transfer)
@@ -238,7 +244,7 @@ int SftpJobTask::resolveLinks(SshConnection& c)
             ++m_linkIndex;
             continue;
         }
-        const QByteArray path = entry.path.toUtf8();
+        const QByteArray path = FileOps::encodePath(entry.path);
         LIBSSH2_SFTP_ATTRIBUTES attributes;
         const int rc = libssh2_sftp_stat_ex(c.sftp(), path.constData(), unsigned(path.size()), LIBSSH2_SFTP_STAT,
                                             &attributes);
@@ -261,8 +267,9 @@ int SftpJobTask::retr(SshConnection& c)
 {
     if (m_phase == Open) {
         if (!m_saveFile) {
-            m_saveFile = new QSaveFile(m_otherPath);
-            if (!m_saveFile->open(QIODevice::WriteOnly)) {
+            m_saveFile = new PartFile(QDir::isAbsolutePath(m_otherPath) ? m_otherPath
+                                                                         : QDir::current().absoluteFilePath(m_otherPath));
+            if (!m_saveFile->open()) {
                 delete m_saveFile;
                 m_saveFile = nullptr;
                 finish(false, SftpBackend::tr("No se puede escribir: %1").arg(localText(m_otherPath)), false);
@@ -309,7 +316,7 @@ int SftpJobTask::retr(SshConnection& c)
             m_phase = Close;
             return closeHandle(c);
         }
-        if (m_saveFile->write(m_buffer.constData(), n) < n) {
+        if (!m_saveFile->write(m_buffer.constData(), n)) {
             m_message = SftpBackend::tr("No se puede escribir: %1").arg(localText(m_otherPath));
             dropLocal();
             m_phase = Close;
@@ -327,8 +334,8 @@ int SftpJobTask::stor(SshConnection& c)
 {
     if (m_phase == Open) {
         if (!m_sourceFile) {
-            m_sourceFile = new QFile(m_otherPath);
-            if (!m_sourceFile->open(QIODevice::ReadOnly)) {
+            m_sourceFile = new QFile;
+            if (!PartFile::openForReading(m_sourceFile, m_otherPath)) {
                 delete m_sourceFile;
                 m_sourceFile = nullptr;
                 finish(false, SftpBackend::tr("No se puede leer: %1").arg(localText(m_otherPath)), false);
@@ -363,7 +370,7 @@ int SftpJobTask::stor(SshConnection& c)
             }
         }
         if (m_partialUtf8.isEmpty())
-            m_partialUtf8 = (m_resolvedPath + QStringLiteral(".tzn-parcial")).toUtf8();
+            m_partialUtf8 = m_resolvedUtf8 + ".tzn-parcial";
         m_handle = libssh2_sftp_open_ex(c.sftp(), m_partialUtf8.constData(), unsigned(m_partialUtf8.size()),
                                         LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_TRUNC,
                                         m_targetMode >= 0 ? long(m_targetMode) : kNewFileMode,
@@ -437,7 +444,7 @@ int SftpJobTask::simple(SshConnection& c)
     if (m_kind == SftpBackend::Job::Rename && !m_checked) {
         // Never rename over an entry: some servers would replace it.
         const QString target = expandHome(c.home, m_otherPath);
-        m_otherUtf8 = target.toUtf8();
+        m_otherUtf8 = FileOps::encodePath(target);
         LIBSSH2_SFTP_ATTRIBUTES attributes;
         const int rc = libssh2_sftp_stat_ex(sftp, m_otherUtf8.constData(), unsigned(m_otherUtf8.size()),
                                             LIBSSH2_SFTP_LSTAT, &attributes);
@@ -527,6 +534,7 @@ int SftpJobTask::closeHandle(SshConnection& c)
         return kFinished;
     }
     if (m_saveFile) {
+        // One rename puts the whole file in place; no sync, as for any copy.
         const bool committed = m_saveFile->commit();
         delete m_saveFile;
         m_saveFile = nullptr;
@@ -550,7 +558,7 @@ int SftpJobTask::closeHandle(SshConnection& c)
 int SftpJobTask::finishUpload(SshConnection& c)
 {
     LIBSSH2_SFTP* sftp = c.sftp();
-    const QString partialPath = QString::fromUtf8(m_partialUtf8);
+    const QString partialPath = FileOps::readablePath(FileOps::decodePath(m_partialUtf8));
     int rc = 0;
     switch (m_phase) {
     case Commit:
@@ -574,10 +582,8 @@ int SftpJobTask::finishUpload(SshConnection& c)
             break;
         }
         if (m_phase == Commit) {
-            m_asideUtf8 = QStringLiteral("%1.tzn-anterior-%2")
-                              .arg(m_resolvedPath)
-                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                              .toUtf8();
+            m_asideUtf8 = m_resolvedUtf8 + ".tzn-anterior-"
+                + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
             m_phase = MoveAside;
             return kProgressed;
         }
@@ -614,7 +620,8 @@ int SftpJobTask::finishUpload(SshConnection& c)
             return kBroken;
         if (rc < 0) {
             m_message += QLatin1Char(' ')
-                + SftpBackend::tr("El archivo anterior quedó en %1.").arg(QString::fromUtf8(m_asideUtf8));
+                + SftpBackend::tr("El archivo anterior quedó en %1.")
+                      .arg(FileOps::readablePath(FileOps::decodePath(m_asideUtf8)));
         }
         m_asideUtf8.clear();
         return endFailedUpload();
@@ -676,9 +683,9 @@ void SftpJobTask::finish(bool ok, const QString& message, bool lost)
     if (SftpBackend* backend = m_link->backend) {
         QMetaObject::invokeMethod(
             backend,
-            [link = m_link, id = m_id, ok, message, lost, entries = m_entries, path] {
+            [link = m_link, id = m_id, ok, message, lost, entries = m_entries, path, refused = m_refused] {
                 if (SftpBackend* b = link->backend)
-                    b->onJobFinished(id, ok, message, lost, entries, path);
+                    b->onJobFinished(id, ok, message, lost, entries, path, refused);
             },
             Qt::QueuedConnection);
     }
@@ -704,8 +711,7 @@ void SftpJobTask::progress(qint64 done, qint64 total, bool force)
 void SftpJobTask::dropLocal()
 {
     if (m_saveFile) {
-        m_saveFile->cancelWriting();
-        delete m_saveFile;
+        delete m_saveFile; // removes the part
         m_saveFile = nullptr;
     }
     delete m_sourceFile;

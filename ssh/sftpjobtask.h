@@ -8,15 +8,17 @@
 // where the remote home folder is.
 //
 // What a job leaves behind:
-// - a download writes through QSaveFile: the local file exists only once
-//   it is complete;
+// - a download writes a hidden part beside its local target (PartFile)
+//   and renames it over the target only once it is complete;
 // - an upload writes "<target>.tzn-parcial" and moves it into place; when
 //   the server will not rename over the old file, the old file is first
 //   moved aside and removed only once the new one is in place, and put back
 //   when that fails. A replaced file keeps its permission bits.
 // - a rename never replaces: a target that exists fails it.
-// - listings drop names a server should never send ("", ".", "..", names
-//   with "/" or NUL), so that no name leads outside its folder.
+// - listings drop "." and "..", and leave out names a server should never
+//   send (with "/" or NUL), so that no name leads outside its folder; those
+//   are reported with the result.
+// - names keep the server's bytes, remote and local (FileOps::encodePath).
 //
 // Threads: constructed on the GUI thread; step, release and abort run on
 // the worker thread (abort also on the GUI thread for a task that never
@@ -30,14 +32,15 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
 
 struct SftpLink;
 struct _LIBSSH2_SFTP_HANDLE;
+class PartFile;
 class QFile;
-class QSaveFile;
 
 class SftpJobTask : public SshTask {
 public:
@@ -107,8 +110,9 @@ private:
     bool m_finished = false;
     QString m_message;
     QList<VfsEntry> m_entries;
+    QStringList m_refused; // names the listing left out
     int m_linkIndex = 0;
-    QSaveFile* m_saveFile = nullptr;
+    PartFile* m_saveFile = nullptr;
     QFile* m_sourceFile = nullptr;
     QByteArray m_buffer;
     qint64 m_bufferFill = 0;

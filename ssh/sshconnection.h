@@ -163,9 +163,16 @@ private:
     bool tcpConnect(const SshConnection::Params& params, QString* error);
     int checkHostKey(const SshConnection::Params& params, QString* keyType, QString* fingerprint,
                      QString* error);
-    bool authenticate(const SshConnection::Params& params, QString* needPassphraseFor);
-    bool tryKeyFile(const SshConnection::Params& params, const QString& path,
-                    QString* needPassphraseFor);
+    // *rsaRefused: an RSA key that the server refused only for its SHA-1
+    // signature (see refusesRsaSha1).
+    bool authenticate(const SshConnection::Params& params, QString* needPassphraseFor, bool* rsaRefused);
+    bool tryKeyFile(const SshConnection::Params& params, const QString& path, QString* needPassphraseFor,
+                    bool* rsaRefused);
+    // After the server refused an RSA key offered with "ssh-rsa" (the only
+    // RSA signature libssh2 1.10 makes): offers the same key as
+    // "rsa-sha2-256" without signing it. True when the server would take
+    // it so, that is, the key is authorized and SHA-1 alone was refused.
+    bool refusesRsaSha1(const QByteArray& user, const QByteArray& blob);
     bool tryPassword(const SshConnection::Params& params, const QString& methods);
 
     void startPumping();

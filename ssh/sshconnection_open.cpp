@@ -77,6 +77,102 @@ void wipe(QByteArray& bytes)
     bytes.clear();
 }
 
+// A key file's text; empty when it cannot be read or is too large to be one.
+QByteArray keyFileText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxKeyFileSize)
+        return QByteArray();
+    const QByteArray text = file.read(kMaxKeyFileSize + 1);
+    return text.size() > kMaxKeyFileSize ? QByteArray() : text;
+}
+
+// One SSH wire "string" (a big-endian 32-bit length, then the bytes) at
+// *pos, which moves past it; false when the data ends first.
+bool readSshString(const QByteArray& data, int* pos, QByteArray* out)
+{
+    if (*pos < 0 || data.size() - *pos < 4)
+        return false;
+    const auto* b = reinterpret_cast<const uchar*>(data.constData()) + *pos;
+    const quint32 length = (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+    if (length > quint32(data.size() - *pos - 4))
+        return false;
+    *out = data.mid(*pos + 4, int(length));
+    *pos += 4 + int(length);
+    return true;
+}
+
+QByteArray sshString(const QByteArray& bytes)
+{
+    const quint32 n = quint32(bytes.size());
+    QByteArray out;
+    out.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    return out + bytes;
+}
+
+// What follows the magic of an OpenSSH-format private key (cipher name,
+// KDF, then the public keys in clear); empty for any other format.
+QByteArray opensshKeyBody(const QByteArray& text)
+{
+    static const QByteArray kBegin = "-----BEGIN OPENSSH PRIVATE KEY-----";
+    static const QByteArray kEnd = "-----END OPENSSH PRIVATE KEY-----";
+    static const QByteArray kMagic("openssh-key-v1\0", 15);
+    const int begin = text.indexOf(kBegin);
+    const int end = text.indexOf(kEnd);
+    if (begin < 0 || end < begin)
+        return QByteArray();
+    const QByteArray body =
+        QByteArray::fromBase64(text.mid(begin + kBegin.size(), end - begin - kBegin.size()));
+    return body.startsWith(kMagic) ? body.mid(kMagic.size()) : QByteArray();
+}
+
+// The wire form of a key file's public key: from the ".pub" file beside it,
+// else from the clear part of an OpenSSH-format private key; empty when
+// neither has it.
+QByteArray publicKeyBlob(const QString& privatePath)
+{
+    const QList<QByteArray> fields = keyFileText(privatePath + QStringLiteral(".pub")).simplified().split(' ');
+    if (fields.size() >= 2) {
+        const QByteArray blob = QByteArray::fromBase64(fields.at(1));
+        int pos = 0;
+        QByteArray type;
+        if (readSshString(blob, &pos, &type) && type == fields.at(0))
+            return blob;
+    }
+    const QByteArray body = opensshKeyBody(keyFileText(privatePath));
+    int pos = 0;
+    QByteArray skipped;
+    for (int i = 0; i < 3; ++i) { // cipher, KDF name, KDF options
+        if (!readSshString(body, &pos, &skipped))
+            return QByteArray();
+    }
+    pos += 4; // the number of keys
+    QByteArray blob;
+    return readSshString(body, &pos, &blob) ? blob : QByteArray();
+}
+
+// The log line of an RSA key refused only for its SHA-1 signature.
+QString rsaSha1Text(const QString& key)
+{
+    return SshSession::tr("El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA "
+                          "de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor")
+        .arg(key);
+}
+
+// Asked to sign: the server accepted the key under the algorithm offered.
+// It is not signed (this libssh2 cannot make that signature); the attempt
+// ends there.
+LIBSSH2_USERAUTH_PUBLICKEY_SIGN_FUNC(noteAndDecline)
+{
+    Q_UNUSED(session);
+    Q_UNUSED(sig);
+    Q_UNUSED(sig_len);
+    Q_UNUSED(data);
+    Q_UNUSED(data_len);
+    *static_cast<bool*>(*abstract) = true;
+    return -1;
+}
+
 int knownHostKeyBits(int hostKeyType)
 {
     switch (hostKeyType) {
@@ -188,7 +284,12 @@ void SshConnection::open(quint64 generation, const SshConnection::Params& params
 
     report(ConnectionLog::Step, SshSession::tr("Autenticándose como %1…").arg(params.user));
     QString needKey;
-    if (!authenticate(params, &needKey)) {
+    bool rsaRefused = false;
+    if (!authenticate(params, &needKey, &rsaRefused)) {
+        if (needKey.isEmpty() && rsaRefused)
+            return fail(SshSession::tr("Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 "
+                                       "(ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 "
+                                       "o ECDSA, o permita ssh-rsa en ese servidor."));
         if (needKey.isEmpty())
             return fail(SshSession::tr(
                 "Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña"));
@@ -410,7 +511,22 @@ int SshConnection::checkHostKey(const SshConnection::Params& params, QString* ke
     return 1;
 }
 
-bool SshConnection::authenticate(const SshConnection::Params& params, QString* needPassphraseFor)
+bool SshConnection::refusesRsaSha1(const QByteArray& user, const QByteArray& blob)
+{
+    int pos = 0;
+    QByteArray type;
+    if (!readSshString(blob, &pos, &type) || type != "ssh-rsa")
+        return false;
+    const QByteArray offered = sshString("rsa-sha2-256") + blob.mid(pos);
+    bool askedToSign = false;
+    void* abstract = &askedToSign;
+    libssh2_userauth_publickey(ssh, user.constData(), reinterpret_cast<const unsigned char*>(offered.constData()),
+                               size_t(offered.size()), noteAndDecline, &abstract);
+    return askedToSign;
+}
+
+bool SshConnection::authenticate(const SshConnection::Params& params, QString* needPassphraseFor,
+                                 bool* rsaRefused)
 {
     const QByteArray user = params.user.toUtf8();
     const char* list = libssh2_userauth_list(ssh, user.constData(), unsigned(user.size()));
@@ -434,6 +550,13 @@ bool SshConnection::authenticate(const SshConnection::Params& params, QString* n
                 while (libssh2_agent_get_identity(agent, &identity, previous) == 0) {
                     if (libssh2_agent_userauth(agent, user.constData(), identity) == 0)
                         break;
+                    const QByteArray blob(reinterpret_cast<const char*>(identity->blob), int(identity->blob_len));
+                    if (refusesRsaSha1(user, blob)) {
+                        report(ConnectionLog::Warning,
+                               rsaSha1Text(SshSession::tr("«%1» del agente SSH")
+                                               .arg(QString::fromUtf8(identity->comment ? identity->comment : ""))));
+                        *rsaRefused = true;
+                    }
                     previous = identity;
                 }
                 libssh2_agent_disconnect(agent);
@@ -453,7 +576,7 @@ bool SshConnection::authenticate(const SshConnection::Params& params, QString* n
                 files << params.sshDir + QLatin1Char('/') + QLatin1String(name);
         }
         for (const QString& path : std::as_const(files)) {
-            if (QFileInfo::exists(path) && tryKeyFile(params, path, needPassphraseFor))
+            if (QFileInfo::exists(path) && tryKeyFile(params, path, needPassphraseFor, rsaRefused))
                 return true;
         }
     }
@@ -461,7 +584,7 @@ bool SshConnection::authenticate(const SshConnection::Params& params, QString* n
 }
 
 bool SshConnection::tryKeyFile(const SshConnection::Params& params, const QString& path,
-                               QString* needPassphraseFor)
+                               QString* needPassphraseFor, bool* rsaRefused)
 {
     const QByteArray user = params.user.toUtf8();
     const QByteArray privateKey = QFile::encodeName(path);
@@ -493,7 +616,13 @@ bool SshConnection::tryKeyFile(const SshConnection::Params& params, const QStrin
         // try the next one. Anything else is the server refusing the key.
         const int code = libssh2_session_last_errno(ssh);
         if (code != LIBSSH2_ERROR_FILE && code != LIBSSH2_ERROR_PUBLICKEY_UNVERIFIED) {
-            report(ConnectionLog::Warning, SshSession::tr("El servidor no aceptó esa clave"));
+            const QByteArray blob = publicKeyBlob(path);
+            if (refusesRsaSha1(user, blob)) {
+                report(ConnectionLog::Warning, rsaSha1Text(nativePath(path)));
+                *rsaRefused = true;
+            } else {
+                report(ConnectionLog::Warning, SshSession::tr("El servidor no aceptó esa clave"));
+            }
             return false;
         }
     }
@@ -543,31 +672,12 @@ bool SshConnection::tryPassword(const SshConnection::Params& params, const QStri
 
 bool SshSession::keyIsEncrypted(const QString& keyFile)
 {
-    QFile file(keyFile);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxKeyFileSize)
-        return false;
-    const QByteArray text = file.read(kMaxKeyFileSize + 1);
-    if (text.size() > kMaxKeyFileSize)
-        return false;
+    const QByteArray text = keyFileText(keyFile);
     if (text.contains("Proc-Type: 4,ENCRYPTED")
         || text.contains("-----BEGIN ENCRYPTED PRIVATE KEY-----"))
         return true;
-
-    static const QByteArray kBegin = "-----BEGIN OPENSSH PRIVATE KEY-----";
-    static const QByteArray kEnd = "-----END OPENSSH PRIVATE KEY-----";
-    const int begin = text.indexOf(kBegin);
-    const int end = text.indexOf(kEnd);
-    if (begin < 0 || end < begin)
-        return false;
-    const QByteArray body = QByteArray::fromBase64(text.mid(begin + kBegin.size(),
-                                                            end - begin - kBegin.size()));
-    static const QByteArray kMagic("openssh-key-v1\0", 15);
-    if (!body.startsWith(kMagic) || body.size() < kMagic.size() + 4)
-        return false;
-    const auto* bytes = reinterpret_cast<const uchar*>(body.constData()) + kMagic.size();
-    const quint32 length = (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16)
-        | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
-    if (length > 64 || kMagic.size() + 4 + int(length) > body.size())
-        return false;
-    return body.mid(kMagic.size() + 4, int(length)) != "none";
+    const QByteArray body = opensshKeyBody(text);
+    int pos = 0;
+    QByteArray cipher;
+    return readSshString(body, &pos, &cipher) && cipher.size() <= 64 && cipher != "none";
 }

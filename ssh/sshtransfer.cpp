@@ -1,5 +1,7 @@
 #include "ssh/sshtransfer.h"
 
+#include "fs/fileops.h"
+#include "fs/partfile.h"
 #include "fs/remotebackend.h"
 #include "ssh/sftpbackend.h"
 
@@ -25,10 +27,11 @@ QString childPath(const QString& folder, const QString& name)
     return path;
 }
 
+// Local names below the destination come from the server and keep its
+// bytes (FileOps::encodePath).
 bool existsLocally(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return FileOps::exists(path);
 }
 
 } // namespace
@@ -166,7 +169,7 @@ void SshTransfer::planNextRemoteDir()
                                                           const QList<VfsEntry>& entries) {
         if (!self || self->m_ended)
             return;
-        if (!ok)
+        if (!ok || !message.isEmpty()) // failed, or entries left out
             self->m_errors.append(message);
         for (const VfsEntry& entry : entries) {
             const QString target = childPath(localFolder, entry.name);
@@ -224,10 +227,11 @@ void SshTransfer::runNext()
     Q_EMIT progress(m_doneBytes, m_totalBytes, item.source);
 
     if (m_direction == 0 && item.isDir) {
-        const bool made = QDir().mkpath(item.target);
+        const bool made = PartFile::makeFolders(item.target);
         itemDone(item, made,
                  made ? QString()
-                      : tr("No se pudo crear la carpeta %1").arg(QDir::toNativeSeparators(item.target)));
+                      : tr("No se pudo crear la carpeta %1")
+                            .arg(FileOps::readablePath(QDir::toNativeSeparators(item.target))));
         return;
     }
     if (!m_transfer) {
@@ -253,7 +257,7 @@ void SshTransfer::runNext()
 void SshTransfer::itemDone(const Item& item, bool ok, const QString& message)
 {
     // A job the backend gave up ends the transfer like a cancel.
-    if (m_cancelled || (!ok && message == SftpBackend::cancelledText())) {
+    if (m_cancelled || (!ok && message == RemoteBackend::cancelledText())) {
         m_cancelled = true;
         finish();
         return;
@@ -306,12 +310,12 @@ void SshTransfer::finish()
     m_ended = true;
     QStringList reported = m_errors;
     if (m_cancelled)
-        reported.removeAll(SftpBackend::cancelledText());
+        reported.removeAll(RemoteBackend::cancelledText());
     m_items.clear();
     Q_EMIT finished(!m_cancelled && reported.isEmpty(), reported, m_cancelled);
 }
 
-SshRemoteDelete::SshRemoteDelete(SftpBackend* backend, QObject* parent)
+SshRemoteDelete::SshRemoteDelete(RemoteBackend* backend, QObject* parent)
     : QObject(parent)
     , m_backend(backend)
 {
@@ -319,7 +323,7 @@ SshRemoteDelete::SshRemoteDelete(SftpBackend* backend, QObject* parent)
         connect(backend, &QObject::destroyed, this, [this] {
             if (m_ended)
                 return;
-            m_errors.append(SftpBackend::cancelledText());
+            m_errors.append(RemoteBackend::cancelledText());
             end();
         });
     }
@@ -336,8 +340,8 @@ void SshRemoteDelete::remove(const QStringList& paths, const QList<bool>& isDirF
     checkNext();
 }
 
-// A folder given to delete is looked at first: when it is a link, the link
-// goes and what it points to is never listed.
+// A folder given to delete is looked at first where the backend can: when
+// it is a link, the link goes and what it points to is never listed.
 void SshRemoteDelete::checkNext()
 {
     if (m_toCheck.isEmpty()) {
@@ -345,16 +349,23 @@ void SshRemoteDelete::checkNext()
         return;
     }
     if (!m_backend) {
-        m_errors.append(SftpBackend::cancelledText());
+        m_errors.append(RemoteBackend::cancelledText());
         end();
         return;
     }
     const QString path = m_toCheck.takeFirst();
+    auto* sftp = qobject_cast<SftpBackend*>(m_backend.data());
+    if (!sftp) {
+        m_dirs.append(path);
+        m_toWalk.append(path);
+        checkNext();
+        return;
+    }
     QPointer<SshRemoteDelete> self(this);
-    m_backend->inspect(path, [this, self, path](bool ok, const QString& message, const QList<VfsEntry>& entries) {
+    sftp->inspect(path, [this, self, path](bool ok, const QString& message, const QList<VfsEntry>& entries) {
         if (!self || m_ended)
             return;
-        if (!ok && message == SftpBackend::cancelledText()) {
+        if (!ok && message == RemoteBackend::cancelledText()) {
             m_errors.append(message);
             end();
             return;
@@ -379,7 +390,7 @@ void SshRemoteDelete::walkNext()
         return;
     }
     if (!m_backend) {
-        m_errors.append(SftpBackend::cancelledText());
+        m_errors.append(RemoteBackend::cancelledText());
         end();
         return;
     }
@@ -388,9 +399,9 @@ void SshRemoteDelete::walkNext()
     m_backend->list(folder, [this, self](bool ok, const QString& message, const QList<VfsEntry>& entries) {
         if (!self || m_ended)
             return;
-        if (!ok) {
+        if (!ok || !message.isEmpty()) { // failed, or entries left out
             m_errors.append(message);
-            if (message == SftpBackend::cancelledText()) {
+            if (message == RemoteBackend::cancelledText()) {
                 end();
                 return;
             }
@@ -415,7 +426,7 @@ void SshRemoteDelete::deleteNext()
         return;
     }
     if (!m_backend) {
-        m_errors.append(SftpBackend::cancelledText());
+        m_errors.append(RemoteBackend::cancelledText());
         end();
         return;
     }
@@ -429,7 +440,7 @@ void SshRemoteDelete::deleteNext()
             return;
         if (!ok) {
             m_errors.append(message);
-            if (message == SftpBackend::cancelledText()) {
+            if (message == RemoteBackend::cancelledText()) {
                 end();
                 return;
             }

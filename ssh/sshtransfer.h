@@ -1,6 +1,6 @@
-// Recursive work over SFTP backends (sftpbackend.h): copying files and
-// whole folder trees between the local disk and a server, and deleting
-// trees on a server.
+// Recursive work over remote backends: copying files and whole folder
+// trees between the local disk and a server over SFTP (sftpbackend.h), and
+// deleting trees on a server over SFTP or FTP.
 //
 // `SshTransfer` copies in one direction. It first plans: it lists what it
 // needs on the browse backend and reports the number of files, their bytes
@@ -12,9 +12,10 @@
 // destination are never used.
 //
 // `SshRemoteDelete` lists every folder to delete, level by level, then
-// removes all files and links, and then the folders, deepest first. A
-// folder it is given is looked at first: a link is removed as a link, and
-// links found inside are never followed.
+// removes all files and links, and then the folders, deepest first. Links
+// found inside are never followed. Over SFTP a folder it is given is looked
+// at first, so that a link is removed as a link; other backends cannot look
+// at one path alone, and the caller gives a link as a file.
 //
 // Threads: GUI thread only. Both objects are used once. The backends must
 // outlive the work; should one go away first, the work ends (a transfer as
@@ -30,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 
+class RemoteBackend;
 class SftpBackend;
 
 class SshTransfer : public QObject {
@@ -91,7 +93,7 @@ private:
 class SshRemoteDelete : public QObject {
     Q_OBJECT
 public:
-    explicit SshRemoteDelete(SftpBackend* backend, QObject* parent = nullptr);
+    explicit SshRemoteDelete(RemoteBackend* backend, QObject* parent = nullptr);
 
     // isDirFlags[i]: paths[i] is a folder to delete with its contents (a
     // missing flag counts as false). Empty lists finish inside the call.
@@ -107,7 +109,7 @@ private:
     void deleteNext();
     void end();
 
-    QPointer<SftpBackend> m_backend;
+    QPointer<RemoteBackend> m_backend;
     QStringList m_toCheck;
     QStringList m_toWalk;
     QStringList m_files;

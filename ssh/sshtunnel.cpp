@@ -77,11 +77,35 @@ bool SshTunnel::isOpenProxy(const Settings& settings)
         && settings.allowedClients.trimmed().isEmpty();
 }
 
+QString SshTunnel::refusal(const Settings& settings)
+{
+    QList<std::pair<QHostAddress, int>> allowed;
+    if (settings.kind != Remote && !parseClients(settings.allowedClients, &allowed))
+        return tr("No se entiende la lista de direcciones permitidas: %1").arg(settings.allowedClients);
+    if (settings.kind == Dynamic && !settings.socksUser.isEmpty() && settings.socksPassword.isEmpty())
+        return tr("El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH");
+    return QString();
+}
+
 void SshTunnel::start()
 {
-    m_wanted = true;
-    if (m_listener)
+    if (m_listener) {
+        m_wanted = true;
         return;
+    }
+    const QString refused = refusal(m_settings);
+    if (!refused.isEmpty()) {
+        m_wanted = false;
+        m_lastError = refused;
+        if (m_session && m_session->log) {
+            m_session->log->add(ConnectionLog::Error, tr("El túnel de %1:%2 no se abre: %3")
+                                                          .arg(m_settings.listenHost,
+                                                               QString::number(m_settings.listenPort), refused));
+        }
+        Q_EMIT stopped(refused);
+        return;
+    }
+    m_wanted = true;
     if (isOpenProxy(m_settings) && m_session && m_session->log) {
         m_session->log->add(ConnectionLog::Warning,
                             tr("El túnel SOCKS de %1:%2 es un proxy abierto: sin usuario ni lista de "
@@ -97,7 +121,7 @@ bool SshTunnel::startIfAuto()
     if (!property("autoStart").toBool() || isOpenProxy(m_settings))
         return false;
     start();
-    return true;
+    return m_wanted;
 }
 
 void SshTunnel::submitListener()
@@ -108,6 +132,7 @@ void SshTunnel::submitListener()
     if (m_settings.kind == Remote) {
         m_listener = std::make_shared<RemoteListenTask>(m_link, m_stats, m_generation, m_settings);
     } else {
+        // start() refused a list that does not parse.
         QList<std::pair<QHostAddress, int>> allowed;
         parseClients(m_settings.allowedClients, &allowed);
         m_listener = std::make_shared<TunnelListenTask>(m_link, m_stats, m_generation, m_settings, allowed);

@@ -94,7 +94,9 @@ public:
 
     // Asks for listening; a second call while pending or listening does
     // nothing. A dynamic tunnel that is an open proxy (isOpenProxy) still
-    // starts, with a warning in the session's log.
+    // starts, with a warning in the session's log. Settings that refusal()
+    // names never start: the reason goes to lastError(), the session's log
+    // and stopped(reason), at once.
     void start();
     // Starts the tunnel when its "autoStart" property is true, unless it is
     // an open proxy, which only a start by hand may run. True when started.
@@ -111,6 +113,12 @@ public:
     // A dynamic tunnel that listens beyond loopback with neither a SOCKS
     // user nor an allow-list: anyone who reaches the port may use it.
     static bool isOpenProxy(const Settings& settings);
+    // Why these settings must not run, or an empty text: an allow-list
+    // that does not parse (the listener would admit every client), or a
+    // SOCKS user without a password (any client naming the user would get
+    // in; it happens when the stored password was erased with the master
+    // password).
+    static QString refusal(const Settings& settings);
 
     // How long a SOCKS client has for its handshake (30 s); tests shorten it.
     static int socksTimeLimitMs();

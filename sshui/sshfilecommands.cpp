@@ -1,5 +1,6 @@
 #include "sshui/sshfilecommands.h"
 
+#include "fs/fileops.h"
 #include "fs/remotechain.h"
 #include "fs/sshpaths.h"
 
@@ -81,9 +82,9 @@ bool confirmDelete(QWidget* parent, const QString& title, const QList<VfsEntry>&
 {
     if (entries.isEmpty())
         return false;
-    const QString what = entries.size() == 1 ? QStringLiteral("«%1»").arg(entries.constFirst().name)
-                                             : QCoreApplication::translate("SshFileCommands", "%Ln elementos", nullptr,
-                                                                         int(entries.size()));
+    const QString what = entries.size() == 1
+        ? QStringLiteral("«%1»").arg(FileOps::readablePath(entries.constFirst().name))
+        : QCoreApplication::translate("SshFileCommands", "%Ln elementos", nullptr, int(entries.size()));
     QMessageBox box(QMessageBox::Warning, title,
                     tr("¿Eliminar %1 del servidor? Las carpetas se borran con todo su contenido. No hay papelera: no "
                        "se puede deshacer.")

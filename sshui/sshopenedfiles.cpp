@@ -1,5 +1,6 @@
 #include "sshui/sshopenedfiles.h"
 
+#include "fs/fileops.h"
 #include "fs/privatefolder.h"
 #include "ssh/sftpbackend.h"
 
@@ -21,7 +22,7 @@ constexpr int kSettleMs = 300;
 QString shortHash(const QString& text)
 {
     return QString::fromLatin1(
-        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(kHashDigits));
+        QCryptographicHash::hash(FileOps::encodePath(text), QCryptographicHash::Sha1).toHex().left(kHashDigits));
 }
 
 QString parentOf(const QString& path)
@@ -68,17 +69,21 @@ QStringList SshOpenedFiles::watchedFiles() const
 void SshOpenedFiles::openFile(const VfsEntry& entry, bool preview)
 {
     if (!isPlainName(entry.name)) {
-        Q_EMIT statusChanged(tr("El servidor dio un nombre que no se puede usar: «%1»").arg(entry.name));
+        Q_EMIT statusChanged(
+            tr("El servidor dio un nombre que no se puede usar: «%1»").arg(FileOps::readablePath(entry.name)));
         return;
     }
     const QString localDir = PrivateFolder::sub(m_folderName + QLatin1Char('/') + shortHash(parentOf(entry.path)));
     if (localDir.isEmpty()) {
-        Q_EMIT statusChanged(tr("No se pudo preparar una carpeta privada para la copia de %1").arg(entry.path));
+        Q_EMIT statusChanged(tr("No se pudo preparar una carpeta privada para la copia de %1")
+                                 .arg(FileOps::readablePath(entry.path)));
         return;
     }
-    const QString localPath = localDir + QLatin1Char('/') + entry.name;
+    // The copy is named readably, for the programs it is handed to; the
+    // server's bytes stay in remotePath.
+    const QString localPath = localDir + QLatin1Char('/') + FileOps::readablePath(entry.name);
     const QString remotePath = entry.path;
-    Q_EMIT statusChanged(tr("Bajando %1…").arg(remotePath));
+    Q_EMIT statusChanged(tr("Bajando %1…").arg(FileOps::readablePath(remotePath)));
     QPointer<SshOpenedFiles> self(this);
     m_transfer->download(remotePath, localPath, [self, localPath, remotePath, preview](bool ok, const QString& message) {
         if (!self)
@@ -88,7 +93,7 @@ void SshOpenedFiles::openFile(const VfsEntry& entry, bool preview)
             return;
         }
         QFile::setPermissions(localPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        Q_EMIT self->statusChanged(tr("Bajado: %1").arg(remotePath));
+        Q_EMIT self->statusChanged(tr("Bajado: %1").arg(FileOps::readablePath(remotePath)));
         if (preview) {
             Q_EMIT self->previewRequested(localPath);
             return;

@@ -1,5 +1,6 @@
 #include "sshui/sshtransferqueue.h"
 
+#include "ssh/sftpbackend.h"
 #include "ssh/sshtransfer.h"
 
 #include <QHBoxLayout>

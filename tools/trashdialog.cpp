@@ -4,6 +4,7 @@
 #include "base/sizeformat.h"
 #include "fs/fileops.h"
 #include "fs/fileopsui.h"
+#include "help/helpdialog.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -160,6 +161,7 @@ TrashDialog::TrashDialog(QWidget* parent)
     m_emptyButton = new QPushButton(QIcon::fromTheme(QStringLiteral("trash-empty")), tr("Vaciar papelera"), this);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::close);
+    HelpDialog::addHelpButton(box, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_restoreButton);

@@ -678,7 +678,7 @@ Encrypt them now with a master password?</translation>
     </message>
     <message>
         <source>No se pudo devolver todo lo anterior.</source>
-        <translation>Not everything could be given back.</translation>
+        <translation>Not everything could be restored.</translation>
     </message>
     <message>
         <source>Abrir con Tessarine</source>
@@ -702,7 +702,7 @@ Encrypt them now with a master password?</translation>
     </message>
     <message>
         <source>Perfil %1: no se pudo devolver «%2».</source>
-        <translation>Profile %1: could not give back “%2”.</translation>
+        <translation>Profile %1: could not restore “%2”.</translation>
     </message>
 </context>
 <context>
@@ -1860,14 +1860,6 @@ Replace them?</translation>
         <translation>Rename failed: %1</translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation>Delete “%1” from the server?</translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation>Delete failed: %1</translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation>Upload to %1</translation>
     </message>
@@ -1925,7 +1917,7 @@ Replace them?</translation>
         <source>El modo root no está disponible desde este panel.
 Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</source>
         <translation>Root mode is not available from this panel.
-Use &apos;Open terminal as administrator&apos; for elevated operations.</translation>
+Use “Open terminal as administrator” for operations that need administrator rights.</translation>
     </message>
     <message>
         <source>No se pudo abrir «%1»: %2.</source>
@@ -1952,10 +1944,6 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     <message>
         <source>Conectando con %1:%2…</source>
         <translation>Connecting to %1:%2…</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Conexión cerrada por el servidor</source>
@@ -2100,6 +2088,22 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     <message>
         <source>Listado de %1 recibido</source>
         <translation>Listing of %1 received</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation>The upload of %1 was interrupted: the original was left as %2</translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation>The upload of %1 was interrupted: its partial file %2 was left on the server</translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation>Removed the partial file %1</translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
+        <translation>Could not remove the partial file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2324,7 +2328,7 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     </message>
     <message>
         <source>Principal</source>
-        <translation>Main</translation>
+        <translation>Main toolbar</translation>
     </message>
     <message>
         <source>Paneles ▾</source>
@@ -2420,15 +2424,11 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     </message>
     <message>
         <source>Íconos por &amp;fecha</source>
-        <translation>Icons by &amp;date</translation>
+        <translation>Icons by d&amp;ate</translation>
     </message>
     <message>
         <source>&amp;Vista previa</source>
         <translation>Pre&amp;view</translation>
-    </message>
-    <message>
-        <source>Árbol de &amp;directorios</source>
-        <translation>&amp;Folder tree</translation>
     </message>
     <message>
         <source>&amp;Buscar…</source>
@@ -2448,7 +2448,7 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     </message>
     <message>
         <source>Servidores &amp;SSH…</source>
-        <translation>&amp;SSH servers…</translation>
+        <translation>SS&amp;H servers…</translation>
     </message>
     <message>
         <source>&amp;Pegar como archivo…</source>
@@ -2477,10 +2477,6 @@ Use &apos;Open terminal as administrator&apos; for elevated operations.</transla
     <message>
         <source>&amp;Ayuda…</source>
         <translation>&amp;Help…</translation>
-    </message>
-    <message>
-        <source>&amp;Acerca de…</source>
-        <translation>&amp;About…</translation>
     </message>
     <message>
         <source>Árbol</source>
@@ -2626,7 +2622,7 @@ Quit when they finish?</translation>
     </message>
     <message>
         <source>No se pudo enviar a la papelera: %1</source>
-        <translation>Could not send to the trash: %1</translation>
+        <translation>Could not move to the trash: %1</translation>
     </message>
     <message numerus="yes">
         <source>Se omitieron %Ln archivo(s) porque ya están en formato %1 en esa carpeta.</source>
@@ -2705,6 +2701,14 @@ Quit when they finish?</translation>
     <message>
         <source>Conectar</source>
         <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Árbol de di&amp;rectorios</source>
+        <translation>&amp;Folder tree</translation>
+    </message>
+    <message>
+        <source>Acerca &amp;de…</source>
+        <translation>&amp;About…</translation>
     </message>
 </context>
 <context>
@@ -3216,7 +3220,7 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Ajustar (Ctrl+0)</source>
-        <translation>Fit (Ctrl+0)</translation>
+        <translation>Fit to window (Ctrl+0)</translation>
     </message>
     <message>
         <source>Ampliar (Ctrl++)</source>
@@ -3228,11 +3232,11 @@ A double click lets you select without opening.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Anterior (Shift+Enter)</source>
-        <translation>Previous (Shift+Enter)</translation>
+        <translation>Previous match (Shift+Enter)</translation>
     </message>
     <message>
         <source>Siguiente (Enter)</source>
-        <translation>Next (Enter)</translation>
+        <translation>Next match (Enter)</translation>
     </message>
     <message>
         <source>Buscar en el documento… (Ctrl+F)</source>
@@ -3592,20 +3596,20 @@ is not available without system tools.)</translation>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>All other platforms</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Modified</translation>
     </message>
 </context>
 <context>
@@ -3655,86 +3659,104 @@ is not available without system tools.)</translation>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Save All</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes to &amp;All</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o to All</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Retry</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore Defaults</translation>
     </message>
 </context>
 <context>
     <name>QUndoStack</name>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation>
+            <numerusform>Left out %Ln entry with an invalid name (containing “/” or a null character)</numerusform>
+            <numerusform>Left out %Ln entries with invalid names (containing “/” or a null character)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
+        <translation>%1 in %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4059,7 +4081,7 @@ is not available without system tools.)</translation>
     </message>
     <message>
         <source>Enviar a la papelera</source>
-        <translation>Move to trash</translation>
+        <translation>Move to the trash</translation>
     </message>
     <message>
         <source>Eliminar definitivamente</source>
@@ -4110,10 +4132,6 @@ is not available without system tools.)</translation>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation>Cancelled</translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation>does not exist</translation>
@@ -4637,7 +4655,7 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
     <message>
         <source>Entrar primero a otro servidor guardado y llegar a éste a través de él (como ssh -J), por ejemplo cuando éste no se ve desde internet. La clave de éste se verifica igual que en una conexión directa.</source>
-        <translation>Log in to another saved server first and reach this one through it (like ssh -J), for example when this one cannot be seen from the internet. This server's key is checked just as in a direct connection.</translation>
+        <translation>Log in to another saved server first and reach this one through it (like ssh -J), for example when this one cannot be seen from the internet. This server&apos;s key is checked just as in a direct connection.</translation>
     </message>
     <message>
         <source>Pasar por:</source>
@@ -4920,7 +4938,7 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
     <message>
         <source>Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña</source>
-        <translation>Access denied: the server accepted no key and not the password</translation>
+        <translation>Access denied: the server accepted neither a key nor the password</translation>
     </message>
     <message>
         <source>Buscando la dirección de %1…</source>
@@ -5070,6 +5088,18 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation>The jump server did not open the route: %1</translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation>The server does not accept the RSA key %1 signed with SHA-1 (ssh-rsa), the only RSA signature this program makes: use an Ed25519 or ECDSA key, or allow ssh-rsa on that server</translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation>Access denied: the server does not accept RSA keys signed with SHA-1 (ssh-rsa), the only RSA signature this program makes. Use an Ed25519 or ECDSA key, or allow ssh-rsa on that server.</translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation>“%1” from the SSH agent</translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5158,6 +5188,18 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
         <translation>The server refused to listen on %1:%2: %3</translation>
     </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation>The list of allowed addresses cannot be understood: %1</translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation>The proxy has a user but no password: type it again in SSH servers</translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
+        <translation>The tunnel on %1:%2 does not open: %3</translation>
+    </message>
 </context>
 <context>
     <name>SshTunnelDialog</name>
@@ -5203,15 +5245,15 @@ Compare it with the server&apos;s (there: ssh-keygen -lf /etc/ssh/ssh_host_%3_ke
     </message>
     <message>
         <source>Abrirlo al conectar</source>
-        <translation>Open it on connecting</translation>
+        <translation>Open it when connecting</translation>
     </message>
     <message>
         <source>Más conexiones a la vez se rechazan.</source>
-        <translation>More connections at once are refused.</translation>
+        <translation>Further simultaneous connections are refused.</translation>
     </message>
     <message>
         <source>Conexiones a la vez, como mucho:</source>
-        <translation>Connections at once, at most:</translation>
+        <translation>Maximum simultaneous connections:</translation>
     </message>
     <message>
         <source>Ej.: 192.168.1.0/24, 10.0.0.7 — vacío: cualquiera</source>

@@ -1843,14 +1843,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1932,10 +1924,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>Conectando con %1:%2…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2080,6 +2068,22 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>Listado de %1 recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2408,10 +2412,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Árbol de &amp;directorios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Buscar…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2457,10 +2457,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>&amp;Ayuda…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Acerca de…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2683,6 +2679,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol de di&amp;rectorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca &amp;de…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3533,20 +3537,20 @@ no está disponible sin herramientas del sistema.)</source>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>All other platforms</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación</translation>
     </message>
 </context>
 <context>
@@ -3596,85 +3600,103 @@ no está disponible sin herramientas del sistema.)</source>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a &amp;todo</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o a todo</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpir</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicializar</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar los valores predeterminados</translation>
     </message>
 </context>
 <context>
     <name>QUndoStack</name>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation>
+            <numerusform>Se omitió %Ln entrada con un nombre no válido (con «/» o un carácter nulo)</numerusform>
+            <numerusform>Se omitieron %Ln entradas con nombres no válidos (con «/» o un carácter nulo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4050,10 +4072,6 @@ no está disponible sin herramientas del sistema.)</source>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation type="unfinished"></translation>
@@ -5007,6 +5025,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5091,6 +5121,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1828,14 +1828,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1916,10 +1908,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>Conectando con %1:%2…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2064,6 +2052,22 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>Listado de %1 recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2390,10 +2394,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Árbol de &amp;directorios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Buscar…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2439,10 +2439,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>&amp;Ayuda…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Acerca de…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2660,6 +2656,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol de di&amp;rectorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca &amp;de…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3656,6 +3660,23 @@ no está disponible sin herramientas del sistema.)</source>
     </message>
 </context>
 <context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemoteChain</name>
     <message>
         <source>La conexión de origen ya está cerrada</source>
@@ -4020,10 +4041,6 @@ no está disponible sin herramientas del sistema.)</source>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation type="unfinished"></translation>
@@ -4973,6 +4990,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5057,6 +5086,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

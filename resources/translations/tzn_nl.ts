@@ -1843,14 +1843,6 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>¿Eliminar «%1» del servidor?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error al eliminar: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Subir a %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1932,10 +1924,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>Conectando con %1:%2…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2080,6 +2068,22 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>Listado de %1 recibido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: el original quedó como %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La subida de %1 se interrumpió: su archivo parcial %2 quedó en el servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se borró el archivo parcial %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo borrar el archivo parcial %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2408,10 +2412,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Árbol de &amp;directorios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Buscar…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2457,10 +2457,6 @@ Use &apos;Abrir terminal como administrador&apos; para operaciones elevadas.</so
     </message>
     <message>
         <source>&amp;Ayuda…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Acerca de…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2681,6 +2677,14 @@ Si los cancela, lo ya copiado queda en el destino.</source>
     </message>
     <message>
         <source>Conectar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Árbol de di&amp;rectorios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca &amp;de…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3677,6 +3681,24 @@ no está disponible sin herramientas del sistema.)</source>
     </message>
 </context>
 <context>
+    <name>RemoteBackend</name>
+    <message>
+        <source>Cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Se omitieron %Ln entrada(s) con nombres no válidos (con «/» o un carácter nulo)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 en %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemoteChain</name>
     <message>
         <source>La conexión de origen ya está cerrada</source>
@@ -4048,10 +4070,6 @@ no está disponible sin herramientas del sistema.)</source>
 </context>
 <context>
     <name>SftpBackend</name>
-    <message>
-        <source>Cancelado</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>no existe</source>
         <translation type="unfinished"></translation>
@@ -5005,6 +5023,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
         <source>El servidor intermedio no abrió el camino: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» del agente SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SshShell</name>
@@ -5089,6 +5119,18 @@ Compárela con la del servidor (allí: ssh-keygen -lf /etc/ssh/ssh_host_%3_key.p
     </message>
     <message>
         <source>El servidor no aceptó escuchar en %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se entiende la lista de direcciones permitidas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El túnel de %1:%2 no se abre: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

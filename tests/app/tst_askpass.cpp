@@ -149,7 +149,7 @@ private Q_SLOTS:
         const QString spanish = QStringLiteral("Ombrelune Tessarine — autenticación");
         QTest::newRow("none") << "" << spanish << "&Deshacer";
         QTest::newRow("es") << "es" << spanish << "&Deshacer";
-        QTest::newRow("fr") << "fr" << spanish << "&Annuler"; // no French texts of the program yet
+        QTest::newRow("fr") << "fr" << "Ombrelune Tessarine — authentification" << "&Annuler";
         QTest::newRow("en") << "en" << "Ombrelune Tessarine — authentication" << "&Undo";
     }
 

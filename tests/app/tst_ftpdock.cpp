@@ -3,6 +3,7 @@
 // screen without window frames, so positions are exact.
 #include "app/mainwindow.h"
 
+#include "app/placessidebar.h"
 #include "ftpserver.h"
 #include "panel/filepanel.h"
 #include "remote/connectionlog.h"
@@ -114,7 +115,8 @@ private Q_SLOTS:
         QVERIFY(TestWait::until([&] { return dock->isVisible(); }, kWait));
         QCOMPARE(dock->windowTitle(), QStringLiteral("Remoto: %1@127.0.0.1").arg(ftp->user()));
         QVERIFY(listing(win->ftpPanel()));
-        QVERIFY(win->ftpPanel()->embeddedTreeVisible());
+        // The panel's tree shows the local disk: hidden while it shows a server.
+        QVERIFY(!win->ftpPanel()->embeddedTreeVisible());
         QVERIFY(TestWait::until([&] { return win->activePanel() == win->ftpPanel(); }, kWait));
 
         win->connectFtp(profile());
@@ -161,6 +163,24 @@ private Q_SLOTS:
         win->connectFtp(profile());
         QCOMPARE(win->remotePanels().size(), 1);
         QVERIFY(TestWait::until([&] { return dock->isVisible(); }, kWait));
+    }
+
+    // A local folder chosen in the places and folder tree dock goes to the
+    // file panel last active, never to the active FTP panel's server.
+    void localFoldersStayLocal()
+    {
+        TempTree t;
+        const QString folder = t.dir(QStringLiteral("aqui"));
+        win->connectFtp(profile());
+        QVERIFY(TestWait::until([&] { return win->ftpPanel()->currentPath() == QLatin1String("/"); }, kWait));
+        win->onPanelFocused(win->panel(0));
+        win->onPanelFocused(win->ftpPanel());
+        auto* places = win->findChild<PlacesSidebar*>();
+        QVERIFY(places);
+        Q_EMIT places->directorySelected(folder);
+        QCOMPARE(win->panel(0)->currentPath(), folder);
+        QCOMPARE(win->ftpPanel()->currentPath(), QStringLiteral("/"));
+        QCOMPARE(win->activePanel(), win->ftpPanel());
     }
 
     void windowWidth_data()

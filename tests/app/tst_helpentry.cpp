@@ -31,10 +31,11 @@ private Q_SLOTS:
         QCOMPARE(sections, (QStringList{"inicio", "paneles", "archivos", "herramientas", "remoto", "sistema", "tareas",
                                         "referencia"}));
         QCOMPARE(manual.first().title, QStringLiteral("Primeros pasos"));
-        QCOMPARE(manual.first().topics.size(), 2);
+        QVERIFY(manual.first().topics.size() >= 2);
         QCOMPARE(manual.first().topics.at(0).id, QStringLiteral("intro"));
         QCOMPARE(manual.first().topics.at(1).id, QStringLiteral("help-usage"));
-        // Every other language shows the Spanish pages.
+        // A language whose manual nobody has written yet shows the Spanish
+        // pages.
         QCOMPARE(HelpContent::topic(QStringLiteral("ar"), QStringLiteral("help-usage")).language, QStringLiteral("es"));
     }
 
@@ -60,16 +61,19 @@ private Q_SLOTS:
         help->close();
         QTRY_VERIFY(!win.findChild<HelpDialog*>());
 
-        // F1 in the window: its page is not in the manual yet, so the
-        // welcome page, in a fresh window.
+        // F1 in the window: the page of the widget with the focus, in a
+        // fresh window.
         win.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&win));
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
+        const QString page = HelpDialog::topicFor(focus);
+        QVERIFY(!page.isEmpty());
         QTest::keyClick(focus, Qt::Key_F1);
         help = win.findChild<HelpDialog*>();
         QVERIFY(help);
-        QCOMPARE(help->history(), QStringList{"intro"});
+        const bool written = !HelpContent::topic(QStringLiteral("es"), page).id.isEmpty();
+        QCOMPARE(help->history(), QStringList{written ? page : QStringLiteral("intro")});
     }
 };
 

@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(one, QStringLiteral("… and 1 more error"));
         QTranslator fr;
         QVERIFY(fr.load(":/i18n/tzn_fr"));
-        QCOMPARE(fr.translate("MainWindow", "&Archivo"), QString()); // the source shows
+        QCOMPARE(fr.translate("MainWindow", "&Archivo"), QStringLiteral("&Fichier"));
 
         QTranslator eo;
         QVERIFY(eo.load(":/i18n/qtbase_extra_eo.qm"));
@@ -260,11 +260,10 @@ private Q_SLOTS:
         QTRY_VERIFY(other.changes > 0);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 
-        // A language without translations yet shows the Spanish sources,
-        // and Qt's own texts in that language.
+        // Another language: the program's texts and Qt's own in that language.
         other.changes = 0;
         win->onLanguageSelected("fr");
-        QTRY_COMPARE(menuTitles(*win).at(0), QStringLiteral("&Archivo"));
+        QTRY_COMPARE(menuTitles(*win).at(0), QStringLiteral("&Fichier"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
         QTRY_VERIFY(other.changes > 0);
 

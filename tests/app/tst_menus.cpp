@@ -109,7 +109,7 @@ private Q_SLOTS:
         QTest::newRow("preferences") << "&Preferencias"
                                      << QStringList{"&Idioma", "---", "Mostrar archivos &ocultos", "Modo &nocturno",
                                                     "---", "&Preferencias…"};
-        QTest::newRow("help") << "A&yuda" << QStringList{"&Ayuda…", "&Acerca de…"};
+        QTest::newRow("help") << "A&yuda" << QStringList{"&Ayuda…", "Acerca &de…"};
     }
     void entries()
     {
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(texts.mid(0, 8), (QStringList{"&Detalles", "&Lista", "&Íconos", "Íconos por &fecha", "---",
                                                "Distribución de paneles", "---", "&Vista previa"}));
         if (texts.size() > 8) // the tree dock's toggle, after a separator
-            QCOMPARE(texts.mid(8), (QStringList{"---", "Árbol de &directorios"}));
+            QCOMPARE(texts.mid(8), (QStringList{"---", "Árbol de di&rectorios"}));
         QVERIFY(entry(m, "Distribución de paneles")->menu());
         for (const QString& t : {"&Detalles", "&Lista", "&Íconos", "Íconos por &fecha", "&Vista previa"}) {
             QVERIFY(!entry(m, t)->isCheckable());
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QTest::newRow("dark") << "&Preferencias" << "Modo &nocturno" << QKeySequence();
         QTest::newRow("preferences") << "&Preferencias" << "&Preferencias…" << QKeySequence("Ctrl+,");
         QTest::newRow("help") << "A&yuda" << "&Ayuda…" << QKeySequence(QKeySequence::HelpContents);
-        QTest::newRow("about") << "A&yuda" << "&Acerca de…" << QKeySequence();
+        QTest::newRow("about") << "A&yuda" << "Acerca &de…" << QKeySequence();
     }
     void shortcuts()
     {
@@ -362,7 +362,7 @@ private Q_SLOTS:
                 buttons << b->text();
             return box->buttons().value(0);
         };
-        entry(menuTitled(*win, "A&yuda"), "&Acerca de…")->trigger();
+        entry(menuTitled(*win, "A&yuda"), "Acerca &de…")->trigger();
         MainWindow::questionHook() = nullptr;
         QCOMPARE(title, QStringLiteral("Acerca de Ombrelune Tessarine"));
         QCOMPARE(text, QStringLiteral("<b>Ombrelune Tessarine</b> v3.3.8<br>Administrador de archivos multi-panel"));

@@ -67,10 +67,10 @@ private Q_SLOTS:
         QVERIFY(w.m_treeToggleAction);
         QCOMPARE(w.m_treeToggleAction, w.m_treeDock->toggleViewAction());
         QVERIFY(w.m_treeToggleAction->isCheckable());
-        QCOMPARE(w.m_treeToggleAction->text(), QStringLiteral("Árbol de &directorios"));
+        QCOMPARE(w.m_treeToggleAction->text(), QStringLiteral("Árbol de di&rectorios"));
         // A new dock title (a language switch) leaves the action's text.
         w.m_treeDock->setWindowTitle(QStringLiteral("Tree"));
-        QCOMPARE(w.m_treeToggleAction->text(), QStringLiteral("Árbol de &directorios"));
+        QCOMPARE(w.m_treeToggleAction->text(), QStringLiteral("Árbol de di&rectorios"));
         if (auto* bar = w.findChild<QToolBar*>(QStringLiteral("mainToolBar")))
             QCOMPARE(bar->actions().last(), w.m_treeToggleAction);
 

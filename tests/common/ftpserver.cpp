@@ -1,13 +1,16 @@
 #include "ftpserver.h"
 
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
-// Arguments: root user password epsv(0/1) idleSeconds masquerade renameOver(0/1).
+// Arguments: root user password epsv(0/1) idleSeconds masquerade renameOver(0/1)
+// rawNames(0/1) extraListing(JSON list of lines) uploadLimit(bytes per second, 0: none).
 // Prints "PORT <n>" once listening.
 const char kScript[] = R"PY(
-import ctypes, logging, os, signal, sys
+import ctypes, json, logging, os, signal, sys
 try:
     ctypes.CDLL("libc.so.6").prctl(1, signal.SIGTERM)  # die with the test
 except Exception:
@@ -15,16 +18,25 @@ except Exception:
 if os.getppid() == 1:
     sys.exit(0)
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
-root, user, password, epsv, idle, masquerade, rename_over = sys.argv[1:8]
+root, user, password, epsv, idle, masquerade, rename_over, raw_names, extra, upload_limit = sys.argv[1:11]
+extra_lines = json.loads(extra)
 logging.basicConfig(level=logging.ERROR)
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
 
 class Handler(FTPHandler):
     pass
+
+class Listing(AbstractedFS):
+    def format_list(self, basedir, listing, ignore_err=True):
+        for line in AbstractedFS.format_list(self, basedir, listing, ignore_err):
+            yield line
+        for line in extra_lines:
+            yield (line + "\r\n").encode("utf8", "surrogateescape")
 
 Handler.authorizer = authorizer
 Handler.auth_failed_timeout = 0
@@ -34,6 +46,16 @@ if int(idle) > 0:
     Handler.timeout = int(idle)
 if masquerade:
     Handler.masquerade_address = masquerade
+if raw_names == "1":
+    # Names as the disk holds them, also bytes that are not UTF-8, as most
+    # servers send them.
+    Handler.unicode_errors = "surrogateescape"
+if extra_lines:
+    Handler.abstracted_fs = Listing
+if int(upload_limit) > 0:
+    class Slow(ThrottledDTPHandler):
+        read_limit = int(upload_limit)
+    Handler.dtp_handler = Slow
 if rename_over == "0":
     def refuse_over(self, path):
         if self._rnfr and os.path.lexists(path):
@@ -87,7 +109,11 @@ bool FtpServer::start()
                     {QStringLiteral("-c"), QString::fromUtf8(kScript), root(), user(), password(),
                      m_options.epsv ? QStringLiteral("1") : QStringLiteral("0"),
                      QString::number(m_options.idleSeconds), m_options.masquerade,
-                     m_options.renameOver ? QStringLiteral("1") : QStringLiteral("0")});
+                     m_options.renameOver ? QStringLiteral("1") : QStringLiteral("0"),
+                     m_options.rawNames ? QStringLiteral("1") : QStringLiteral("0"),
+                     QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(m_options.extraListing))
+                                           .toJson(QJsonDocument::Compact)),
+                     QString::number(m_options.uploadLimit)});
     if (!m_process.waitForStarted(30000)) {
         m_error = QStringLiteral("python3 did not start: ") + m_process.errorString();
         return false;

@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class FtpServer {
@@ -15,6 +16,9 @@ public:
         int idleSeconds = 0;  // idle time-out of the control connection; 0 keeps 300 s
         QString masquerade;   // address the server names in its PASV replies
         bool renameOver = true; // false: RNTO onto an existing name is refused (550)
+        bool rawNames = false;  // names that are not UTF-8 go out as their bytes (else as "?")
+        QStringList extraListing; // lines every LIST answer carries after the real entries
+        qint64 uploadLimit = 0;   // bytes per second a STOR takes in; 0: no limit
     };
 
     explicit FtpServer(const Options& options);

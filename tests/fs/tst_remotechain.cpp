@@ -3,7 +3,9 @@
 #include "fs/remotechain.h"
 
 #include "boxanswerer.h"
+#include "fs/fileops.h"
 #include "ftpserver.h"
+#include "rawnames.h"
 #include "remote/ftpbackend.h"
 #include "temptree.h"
 #include "testenv.h"
@@ -166,6 +168,61 @@ private Q_SLOTS:
     {
         QCOMPARE(RemoteChain::encode(QStringLiteral("id1"), {{QStringLiteral("/data/x"), true, 0}}),
                  QByteArray(R"({"id":"id1","items":[{"d":true,"p":"/data/x","s":0}]})"));
+        // A path whose bytes are not UTF-8 comes back with the same bytes.
+        FtpBackend source;
+        RemoteChain::registerSource(QStringLiteral("raw"), &source);
+        const QString raw = FileOps::decodePath("/d\xe9p/caf\xe9.txt");
+        QMimeData mime;
+        mime.setData(QLatin1String(RemoteChain::kMimeType), RemoteChain::encode(QStringLiteral("raw"), {{raw, false, 5}}));
+        QList<RemoteChain::Item> items;
+        QCOMPARE(RemoteChain::decode(&mime, &items), static_cast<RemoteBackend*>(&source));
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(FileOps::encodePath(items.first().path), QByteArray("/d\xe9p/caf\xe9.txt"));
+    }
+
+    // Names that are not UTF-8 reach the local disk with their bytes, in
+    // a folder of such a name too.
+    void namesKeepTheirBytesToLocal()
+    {
+        TempTree local;
+        const QString into = local.dir(QStringLiteral("into"));
+        const QByteArray there = QFile::encodeName(sftpTree.dir(QStringLiteral("raw")));
+        QVERIFY(RawNames::makeFolder(there + "/d\xe9p"));
+        QVERIFY(RawNames::writeFile(there + "/d\xe9p/caf\xe9.txt", "latin"));
+        const Outcome out =
+            runChain(&sftp->browse, {{FileOps::decodePath(there + "/d\xe9p"), true, 0}}, nullptr, into);
+        QVERIFY(out.ended);
+        QVERIFY2(out.ok, qPrintable(out.errors.join('\n')));
+        const QByteArray here = QFile::encodeName(into);
+        QCOMPARE(RawNames::read(here + "/d\xe9p/caf\xe9.txt"), QByteArray("latin"));
+        QCOMPARE(RawNames::names(here), QList<QByteArray>{"d\xe9p"});
+        QCOMPARE(RawNames::names(here + "/d\xe9p"), QList<QByteArray>{"caf\xe9.txt"}); // no part left beside it
+        RawNames::removeTree(here + "/d\xe9p");
+        RawNames::removeTree(there + "/d\xe9p");
+    }
+
+    // Entries the source left out of a listing (names that lead elsewhere)
+    // make the copy end with a failure line; the rest is copied.
+    void leftOutEntriesFailTheCopy()
+    {
+        FtpServer::Options options;
+        options.extraListing = QStringList{"-rw-r--r-- 1 u g 5 Jan 01 2020 ../fuera.txt",
+                                           "-rw-r--r-- 1 u g 5 Jan 01 2020 /etc/passwd"};
+        FtpServer server(options);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        writeAt(server.local(QStringLiteral("/h/bien.txt")), "bien");
+        FtpBackend source;
+        QSignalSpy connected(&source, &RemoteBackend::connected);
+        source.connectToHost(QStringLiteral("127.0.0.1"), server.port(), server.user(), server.password());
+        QVERIFY(TestWait::until([&] { return !connected.isEmpty(); }, kWait));
+        TempTree local;
+        const QString into = local.dir(QStringLiteral("into"));
+        const Outcome out = runChain(&source, {{QStringLiteral("/h"), true, 0}}, nullptr, into);
+        QVERIFY(out.ended);
+        QVERIFY(!out.ok);
+        QCOMPARE(out.errors, QStringList{QStringLiteral("h: Se omitieron 2 entrada(s) con nombres no válidos (con «/» o "
+                                                        "un carácter nulo)")});
+        QCOMPARE(local.read(QStringLiteral("into/h/bien.txt")), QByteArray("bien"));
     }
 
     // One remote file into a local folder: no listing, no staging, the

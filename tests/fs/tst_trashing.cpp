@@ -100,6 +100,26 @@ private Q_SLOTS:
         QVERIFY(!decoded.contains(QChar(QChar::ReplacementCharacter)));
     }
 
+    // The text shown for such a name: each kept byte as its Windows-1252
+    // character; valid text, real surrogate pairs included, unchanged.
+    void readablePath_data()
+    {
+        QTest::addColumn<QByteArray>("native");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8 unchanged") << QByteArray("/a\xc3\xb1o \xf0\x9f\x98\x80") << QStringLiteral("/año 😀");
+        QTest::newRow("Latin-1 letters") << QByteArray("/d\xe9p/caf\xe9.txt") << QStringLiteral("/dép/café.txt");
+        QTest::newRow("Windows-1252 punctuation") << QByteArray("\x93quoted\x94 \x80") << QStringLiteral("“quoted” €");
+        QTest::newRow("byte without a character") << QByteArray("a\x81z") << QStringLiteral("a\uFFFDz");
+        QTest::newRow("mixed with UTF-8") << QByteArray("\xc3\xa9\xe9") << QStringLiteral("éé");
+    }
+
+    void readablePath()
+    {
+        QFETCH(QByteArray, native);
+        QFETCH(QString, shown);
+        QCOMPARE(FileOps::readablePath(decodePath(native)), shown);
+    }
+
     // Records hold "Path=" percent-encoded (only letters, digits, "-._~"
     // and "/" stay as they are) and a local time without zone.
     void homeTrashRecords_data()

@@ -1,5 +1,7 @@
 // The page that belongs to each window and dialog, and their "Ayuda"
 // buttons (on the fixture manual of data/manual).
+#include "app/askpass.h"
+#include "base/filetreeview.h"
 #include "app/layoutpickerwidget.h"
 #include "app/placessidebar.h"
 #include "app/prefsdialog.h"
@@ -117,6 +119,9 @@ private Q_SLOTS:
         QTest::newRow("clipboard save")
             << Maker([] { return new ClipboardSaveDialog(QStringLiteral("Texto"), {QStringLiteral("txt")}, QStringLiteral("txt")); })
             << "paste-as-file";
+        QTest::newRow("trash") << Maker([] { return new TrashDialog; }) << "delete";
+        QTest::newRow("administrator password")
+            << Maker([] { return new AskpassDialog(QStringLiteral("Contraseña:")); }) << "root-mode";
     }
 
     void helpButtons()

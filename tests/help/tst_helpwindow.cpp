@@ -119,6 +119,8 @@ private Q_SLOTS:
         auto* forward = part<QToolButton>("forwardButton");
         QVERIFY(!back->isEnabled());
         QVERIFY(!forward->isEnabled());
+        QCOMPARE(back->shortcut(), QKeySequence(QKeySequence::Back));
+        QCOMPARE(forward->shortcut(), QKeySequence(QKeySequence::Forward));
         help->openTopic(QStringLiteral("panels"), {}); // the same page twice: one entry
         help->openTopic(QStringLiteral("tabs"), {});
         help->openTopic(QStringLiteral("sidebar"), {});
@@ -477,6 +479,8 @@ private Q_SLOTS:
         QCOMPARE(help->windowTitle(), QStringLiteral("Help — Ombrelune Tessarine"));
         QCOMPARE(part<QTabWidget>("tabs")->tabText(0), QStringLiteral("Contents"));
         QCOMPARE(part<QToolButton>("backButton")->text(), QStringLiteral("Back"));
+        QCOMPARE(part<QToolButton>("backButton")->shortcut(), QKeySequence(QKeySequence::Back));
+        QCOMPARE(part<QToolButton>("forwardButton")->shortcut(), QKeySequence(QKeySequence::Forward));
         QCOMPARE(part<QTreeWidget>("contents")->topLevelItem(0)->text(0), QStringLiteral("Getting started"));
         // The page on show in English, the history as it was.
         QCOMPARE(help->currentId(), QStringLiteral("tabs"));

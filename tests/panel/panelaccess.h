@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "temptree.h"
@@ -42,6 +43,7 @@ public:
     QAction* forward() const { return p.forwardAction; }
     QList<QAction*> viewActions() const { return {p.detailsAction, p.listAction, p.iconsAction, p.iconsByDateAction}; }
     FileTreeView* embeddedTree() const { return p.embeddedTree; }
+    QToolButton* treeToggle() const { return p.treeToggle; }
     int viewMode() const { return p.viewMode; }
     int sortColumn() const { return p.sortColumn; }
     bool showHidden() const { return p.showHidden; }
@@ -133,6 +135,7 @@ public:
     {
         p.buildLocalMenu(menu, path, paths, {});
     }
+    void buildRemoteMenu(QMenu* menu, const QString& path) { p.buildRemoteMenu(menu, path); }
     int selectionSize(qint64* bytes) const { return p.selectionSize(bytes); }
     // Swaps the current tab's backend; the caller swaps the old one back.
     VfsBackend* swapTabBackend(VfsBackend* backend)

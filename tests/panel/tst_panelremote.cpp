@@ -7,8 +7,10 @@
 #include "panelaccess.h"
 #include "../fs/boxanswerer.h"
 #include "../ssh/sshtestsupport.h"
-#include "ftpserver.h"
+#include "fs/fileops.h"
 #include "fs/remotechain.h"
+#include "ftpserver.h"
+#include "rawnames.h"
 #include "remote/connectionlog.h"
 #include "remote/connectionlogwindow.h"
 #include "remote/connectionmanager.h"
@@ -19,6 +21,8 @@
 #include <QInputDialog>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QToolButton>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTcpServer>
@@ -97,15 +101,20 @@ class TestPanelRemote : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FtpServer> ftp;
+    // Sends names as its disk holds them (also bytes that are not UTF-8),
+    // and with every listing two names that would lead elsewhere.
+    std::unique_ptr<FtpServer> odd;
     SshTest::Server ssh;
 
-    ConnectionProfile ftpProfile(const QString& path = QStringLiteral("/")) const
+    ConnectionProfile ftpProfile(const QString& path = QStringLiteral("/"), const FtpServer* server = nullptr) const
     {
+        if (!server)
+            server = ftp.get();
         ConnectionProfile p;
         p.host = QStringLiteral("127.0.0.1");
-        p.port = ftp->port();
-        p.username = ftp->user();
-        p.password = ftp->password();
+        p.port = server->port();
+        p.username = server->user();
+        p.password = server->password();
         p.remotePath = path;
         return p;
     }
@@ -132,6 +141,12 @@ private Q_SLOTS:
         TestEnv::isolateApplications(); // no real program is ever started
         ftp = std::make_unique<FtpServer>();
         QVERIFY2(ftp->start(), qPrintable(ftp->error()));
+        FtpServer::Options options;
+        options.rawNames = true;
+        options.extraListing = QStringList{"-rw-r--r-- 1 u g 5 Jan 01 2020 ../fuera.txt",
+                                           "drwxr-xr-x 2 u g 0 Jan 01 2020 /etc"};
+        odd = std::make_unique<FtpServer>(options);
+        QVERIFY2(odd->start(), qPrintable(odd->error()));
         QVERIFY2(ssh.start(), qPrintable(ssh.sshd.error()));
         // The panel's SSH engine reads the user's own folder.
         const QString home = QDir::homePath() + QStringLiteral("/.ssh");
@@ -509,12 +524,11 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/nunca")));
     }
 
-    // Renaming stays in the entry's folder; deleting asks first.
-    void renameAndDelete()
+    // Renaming stays in the entry's folder.
+    void renameStaysInItsFolder()
     {
         writeFile(ftp->local(QStringLiteral("/rd/a.txt")), "a");
         writeFile(ftp->local(QStringLiteral("/top.txt")), "t");
-        QVERIFY(QDir().mkpath(ftp->local(QStringLiteral("/rd/sub"))));
         FilePanel p;
         PanelTestAccess x(p);
         QVERIFY(listed(p, x, ftpProfile(QStringLiteral("/rd"))));
@@ -532,23 +546,119 @@ private Q_SLOTS:
             QCOMPARE(answerer.seen.last().text, QStringLiteral("Error al renombrar: nombre no válido"));
             QVERIFY(QFileInfo::exists(ftp->local(QStringLiteral("/rd/b.txt"))));
         }
+    }
+
+    // A folder goes with all it holds, after the question of the SSH panel;
+    // a link inside goes as a link; a failure is said once, without its
+    // prefix doubled.
+    void deleteFolderWithContents()
+    {
+        writeFile(ftp->local(QStringLiteral("/del/tree/a.txt")), "a");
+        writeFile(ftp->local(QStringLiteral("/del/tree/sub/deeper/c.txt")), "c");
+        writeFile(ftp->local(QStringLiteral("/keep/k.txt")), "k");
+        QVERIFY(QFile::link(ftp->local(QStringLiteral("/keep")), ftp->local(QStringLiteral("/del/tree/sub/to-keep"))));
+        FilePanel p;
+        PanelTestAccess x(p);
+        QVERIFY(listed(p, x, ftpProfile(QStringLiteral("/del"))));
+        const QString question = QStringLiteral("¿Eliminar «tree» del servidor? Las carpetas se borran con todo su "
+                                                "contenido. No hay papelera: no se puede deshacer.");
         {
-            BoxAnswerer no({QStringLiteral("No")});
-            x.deleteRemote(QStringLiteral("/rd/sub"), true);
+            BoxAnswerer no({QStringLiteral("Cancelar")});
+            x.deleteRemote(QStringLiteral("/del/tree"), true);
             QCOMPARE(no.seen.size(), 1);
-            QCOMPARE(no.seen.first().text, QStringLiteral("¿Eliminar «sub» del servidor?"));
-            QVERIFY(QFileInfo(ftp->local(QStringLiteral("/rd/sub"))).isDir());
+            QCOMPARE(no.seen.first().text, question);
+            QVERIFY(no.seen.first().buttons.contains(QStringLiteral("Eliminar")));
+            QVERIFY(QFileInfo(ftp->local(QStringLiteral("/del/tree/a.txt"))).isFile());
         }
         {
-            BoxAnswerer yes({QStringLiteral("Sí")});
-            x.deleteRemote(QStringLiteral("/rd/sub"), true);
-            QVERIFY(TestWait::until([&] { return !QFileInfo::exists(ftp->local(QStringLiteral("/rd/sub"))); }, kWait));
-            yes.answers = QStringList{QStringLiteral("Sí"), QStringLiteral("OK")};
-            x.deleteRemote(QStringLiteral("/rd/no-hay"), false);
+            BoxAnswerer yes({QStringLiteral("Eliminar")});
+            x.deleteRemote(QStringLiteral("/del/tree"), true);
+            QVERIFY(TestWait::until([&] { return !QFileInfo::exists(ftp->local(QStringLiteral("/del/tree"))); }, kWait));
+            QVERIFY(TestWait::until([&] { return rowNames(x.remoteModel()).isEmpty(); }, kWait)); // listed again
+            QCOMPARE(yes.seen.size(), 1);
+            QCOMPARE(readFile(ftp->local(QStringLiteral("/keep/k.txt"))), QByteArray("k"));
+
+            yes.answers = QStringList{QStringLiteral("Eliminar"), QStringLiteral("Aceptar")};
+            x.deleteRemote(QStringLiteral("/del/no-hay"), false);
             QVERIFY(TestWait::until([&] { return yes.seen.size() == 3; }, kWait));
-            QCOMPARE(yes.seen.last().title, QStringLiteral("FTP"));
-            QVERIFY(yes.seen.last().text.startsWith(QStringLiteral("Error al eliminar: ")));
+            QCOMPARE(yes.seen.last().title, QStringLiteral("Eliminar"));
+            QVERIFY2(yes.seen.last().text.startsWith(QStringLiteral("La operación terminó con errores:\n\n"
+                                                                    "Error al eliminar (550): 550 ")),
+                     qPrintable(yes.seen.last().text));
         }
+    }
+
+    // The tree of an FTP panel shows the local disk: while the panel shows
+    // a server it is hidden, no local folder reaches the server, and it
+    // comes back when the panel is local again.
+    void treeStaysLocal()
+    {
+        FilePanel p;
+        PanelTestAccess x(p);
+        p.setEmbeddedTreeVisible(true);
+        QVERIFY(!x.embeddedTree()->isHidden());
+        QVERIFY(listed(p, x, ftpProfile(QStringLiteral("/pub"))));
+        QVERIFY(x.embeddedTree()->isHidden());
+        auto* toggle = x.treeToggle();
+        QVERIFY(!toggle->isEnabled());
+        const QString label = p.tabAt(0).label;
+        Q_EMIT x.embeddedTree()->directorySelected(QDir::homePath());
+        QCOMPARE(p.currentPath(), QStringLiteral("/pub"));
+        QCOMPARE(p.tabAt(0).label, label);
+        // Anything sent would come before the next listing.
+        p.navigateTo(QStringLiteral("/pub/docs"));
+        QVERIFY(TestWait::until([&] { return x.remoteFolder() == QLatin1String("/pub/docs"); }, kWait));
+        for (const QString& line : logTexts(x.logWindow()))
+            QVERIFY2(!line.contains(QDir::homePath()), qPrintable(line));
+        p.exitRemoteMode();
+        QVERIFY(!x.embeddedTree()->isHidden());
+        QVERIFY(toggle->isEnabled() && toggle->isChecked());
+    }
+
+    // Names a server sends as bytes that are not UTF-8 are shown readably
+    // and still lead to their files; names that would lead elsewhere are
+    // left out, and the status line says so.
+    void namesFromTheServer()
+    {
+        const QByteArray root = QFile::encodeName(odd->root());
+        QVERIFY(RawNames::makeFolder(root + "/d\xe9p"));
+        QVERIFY(RawNames::writeFile(root + "/d\xe9p/caf\xe9.txt", "latin"));
+        FilePanel p;
+        PanelTestAccess x(p);
+        QVERIFY(listed(p, x, ftpProfile(QStringLiteral("/"), odd.get())));
+        const QString leftOut = QStringLiteral("Se omitieron 2 entrada(s) con nombres no válidos (con «/» o un carácter nulo)");
+        QCOMPARE(rowNames(x.remoteModel()), QStringList{QStringLiteral("dép")});
+        QCOMPARE(x.status()->text(), QStringLiteral("1 ítem(s) — / — ") + leftOut);
+
+        const QString folder = x.remoteModel()->item(0, 0)->data(Qt::UserRole).toString();
+        QCOMPARE(FileOps::encodePath(folder), QByteArray("/d\xe9p"));
+        p.navigateTo(folder);
+        QVERIFY(TestWait::until([&] { return x.remoteFolder() == folder; }, kWait));
+        QCOMPARE(rowNames(x.remoteModel()), QStringList{QStringLiteral("café.txt")});
+        QCOMPARE(x.remoteModel()->item(0, 2)->text(), QStringLiteral("TXT"));
+        QCOMPARE(x.status()->text(), QStringLiteral("1 ítem(s) — /dép — ") + leftOut);
+        QCOMPARE(p.tabAt(0).label, QStringLiteral("dép"));
+        QStringList crumbs;
+        for (QPushButton* b : x.breadcrumbBar()->findChildren<QPushButton*>())
+            if (b->isVisibleTo(x.breadcrumbBar()))
+                crumbs << b->text();
+        QVERIFY2(crumbs.contains(QStringLiteral("dép")), qPrintable(crumbs.join('|')));
+        const QByteArray shots = qgetenv("TZN_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            p.setEmbeddedTreeVisible(true); // asked for, and kept hidden on a server
+            p.resize(760, 300);
+            p.show();
+            QTest::qWait(200);
+            p.grab().save(QFile::decodeName(shots) + QStringLiteral("/remote-names.png"));
+        }
+
+        UrlCatcher catcher;
+        x.openRemoteFile(x.remoteModel()->item(0, 0)->data(Qt::UserRole).toString());
+        QVERIFY(TestWait::until([&] { return catcher.urls.size() == 1; }, kWait));
+        const QString opened = catcher.urls.first().toLocalFile();
+        QCOMPARE(QFileInfo(opened).fileName(), QStringLiteral("café.txt"));
+        QCOMPARE(readFile(opened), QByteArray("latin"));
+        RawNames::removeTree(root + "/d\xe9p");
     }
 };
 

@@ -332,31 +332,47 @@ private Q_SLOTS:
     }
 
     // Sending a password in clear to another machine is said before the
-    // first connection of the run; backing out stores nothing.
+    // first connection of the run to each server (host and port); backing
+    // out stores nothing and asks again next time.
     void plainFtpNotice()
     {
-        ConnectionDialog d(nullptr, ConnectionProfile());
-        fillNew(&d, QStringLiteral("ftp.example.com"), QStringLiteral("ana"), QStringLiteral("pw"), false);
-        ModalDriver driver;
-        driver.press(QStringLiteral("Cancelar"));
-        click(&d, QStringLiteral("Conectar"));
-        QCOMPARE(driver.seen.size(), 1);
-        QCOMPARE(driver.seen.first().title, QStringLiteral("FTP sin cifrar"));
-        QVERIFY(driver.seen.first().text.contains(QStringLiteral("ftp.example.com")));
-        QCOMPARE(d.result(), int(QDialog::Rejected));
-
-        driver.press(QStringLiteral("Conectar"));
-        click(&d, QStringLiteral("Conectar"));
-        QCOMPARE(driver.seen.size(), 2);
-        QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(d.profile().password, QStringLiteral("pw"));
-
-        ConnectionDialog again(nullptr, ConnectionProfile());
-        fillNew(&again, QStringLiteral("otro.example.com"), QStringLiteral("ana"), QStringLiteral("pw"), false);
-        ModalDriver quiet;
-        click(&again, QStringLiteral("Conectar"));
-        QVERIFY(quiet.seen.isEmpty()); // said once
-        QCOMPARE(again.result(), int(QDialog::Accepted));
+        struct Step {
+            const char* host;
+            int port;
+            const char* answer; // the notice's button; nullptr: no notice expected
+        };
+        const Step steps[] = {
+            {"ftp.example.com", 21, "Cancelar"},  // asked; backing out
+            {"ftp.example.com", 21, "Conectar"},  // asked again, accepted
+            {"FTP.Example.COM", 21, nullptr},     // the same server, other letter case
+            {"ftp.example.com", 2121, "Conectar"}, // same host, another port
+            {"ftp.example.com", 2121, nullptr},
+            {"otro.example.com", 21, "Conectar"}, // another host
+            {"2001:db8::1", 21, "Conectar"},
+            {"[2001:DB8:0::1]", 21, nullptr},     // the same address written otherwise
+            {"[::1]", 21, nullptr},               // this machine: never asked
+        };
+        for (const Step& step : steps) {
+            const QString where = QStringLiteral("%1:%2").arg(QLatin1String(step.host)).arg(step.port);
+            ConnectionDialog d(nullptr, ConnectionProfile());
+            fillNew(&d, QLatin1String(step.host), QStringLiteral("ana"), QStringLiteral("pw"), false);
+            field<QSpinBox>(&d, "portSpin")->setValue(step.port);
+            ModalDriver driver;
+            if (step.answer)
+                driver.press(QLatin1String(step.answer));
+            click(&d, QStringLiteral("Conectar"));
+            QVERIFY2(driver.seen.size() == (step.answer ? 1 : 0), qPrintable(where));
+            if (!step.answer) {
+                QVERIFY2(d.result() == QDialog::Accepted, qPrintable(where));
+                continue;
+            }
+            QCOMPARE(driver.seen.first().title, QStringLiteral("FTP sin cifrar"));
+            QVERIFY(driver.seen.first().text.contains(QLatin1String(step.host)));
+            const bool go = QLatin1String(step.answer) == QLatin1String("Conectar");
+            QVERIFY2(d.result() == (go ? QDialog::Accepted : QDialog::Rejected), qPrintable(where));
+            if (go)
+                QCOMPARE(d.profile().password, QStringLiteral("pw"));
+        }
     }
 };
 

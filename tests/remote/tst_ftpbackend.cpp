@@ -5,7 +5,10 @@
 // paths that would inject commands. As root, also vsftpd's listing.
 #include "remote/ftpbackend.h"
 
+#include "fs/fileops.h"
 #include "ftpserver.h"
+#include "rawnames.h"
+#include "tcprelay.h"
 #include "temptree.h"
 #include "testenv.h"
 
@@ -462,6 +465,154 @@ private Q_SLOTS:
         QVERIFY(TestWait::until([&] { return !errors.isEmpty(); }, kWait));
         QVERIFY2(errors.first().first().toString().startsWith("No se pudo listar (550)"),
                  qPrintable(errors.first().first().toString()));
+    }
+
+    // A server that sends names as the bytes its disk holds (here Latin-1,
+    // not UTF-8): the names come back to it unchanged for listing,
+    // download, upload, rename and delete, reach the local disk with the
+    // same bytes, and the log shows them readably.
+    void namesKeepTheirBytes()
+    {
+        FtpServer::Options options;
+        options.rawNames = true;
+        FtpServer server(options);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const QByteArray root = QFile::encodeName(server.root());
+        QVERIFY(RawNames::makeFolder(root + "/d\xe9p"));
+        QVERIFY(RawNames::writeFile(root + "/d\xe9p/caf\xe9.txt", "latin"));
+        TempTree t;
+        const QByteArray local = QFile::encodeName(t.root());
+
+        Session s(server);
+        Outcome top;
+        s.backend.list("/", listRecorder(&top));
+        QVERIFY(waitFor(top));
+        QVERIFY2(top.ok, qPrintable(top.message));
+        QCOMPARE(top.entries.size(), 1);
+        const VfsEntry folder = top.entries.first();
+        QCOMPARE(FileOps::encodePath(folder.name), QByteArray("d\xe9p"));
+        QVERIFY(folder.isDir);
+        Outcome inside;
+        s.backend.list(folder.path, listRecorder(&inside));
+        QVERIFY(waitFor(inside));
+        QVERIFY2(inside.ok, qPrintable(inside.message));
+        QCOMPARE(inside.entries.size(), 1);
+        const VfsEntry file = inside.entries.first();
+        QCOMPARE(FileOps::encodePath(file.path), QByteArray("/d\xe9p/caf\xe9.txt"));
+
+        Outcome down, up, renamed, removed;
+        const QString nino = folder.path + FileOps::decodePath("/ni\xf1o.txt");
+        const QString nina = folder.path + FileOps::decodePath("/ni\xf1" "a.txt");
+        s.backend.download(file.path, t.root() + QLatin1Char('/') + file.name, recorder(&down));
+        s.backend.upload(t.root() + QLatin1Char('/') + file.name, nino, recorder(&up));
+        s.backend.rename(nino, nina, recorder(&renamed));
+        s.backend.remove(file.path, false, recorder(&removed));
+        QVERIFY(waitFor(removed));
+        for (const Outcome* o : {&down, &up, &renamed, &removed})
+            QVERIFY2(o->ok, qPrintable(o->message));
+        QCOMPARE(RawNames::read(local + "/caf\xe9.txt"), QByteArray("latin"));
+        QCOMPARE(RawNames::names(local), QList<QByteArray>{"caf\xe9.txt"}); // no part left beside it
+        QCOMPARE(RawNames::read(root + "/d\xe9p/ni\xf1" "a.txt"), QByteArray("latin"));
+        QVERIFY(!RawNames::exists(root + "/d\xe9p/ni\xf1o.txt"));
+        QVERIFY(!RawNames::exists(root + "/d\xe9p/caf\xe9.txt"));
+        QVERIFY(linesOf(s.log, ConnectionLog::Sent).contains(QStringLiteral("> RETR /dép/café.txt")));
+        RawNames::removeTree(local + "/caf\xe9.txt");
+        RawNames::removeTree(root + "/d\xe9p");
+    }
+
+    // Names that could lead out of their folder are left out of a listing,
+    // and said: in the log by name, to the caller by count.
+    void leftOutEntriesAreSaid()
+    {
+        FtpServer::Options options;
+        options.extraListing = QStringList{"drwxr-xr-x 2 u g 0 Jan 01 2020 ..",
+                                           "-rw-r--r-- 1 u g 5 Jan 01 2020 ../fuera.txt",
+                                           "-rw-r--r-- 1 u g 5 Jan 01 2020 /etc/passwd",
+                                           "drwxr-xr-x 2 u g 0 Jan 01 2020 a/b"};
+        FtpServer server(options);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QFile real(server.local("/real.txt"));
+        QVERIFY(real.open(QIODevice::WriteOnly));
+        real.close();
+        const QString said = QStringLiteral("Se omitieron 3 entrada(s) con nombres no válidos (con «/» o un carácter nulo)");
+
+        Session s(server);
+        Outcome o;
+        s.backend.list("/", listRecorder(&o));
+        QVERIFY(waitFor(o));
+        QVERIFY(o.ok);
+        QCOMPARE(o.message, said);
+        QCOMPARE(o.entries.size(), 1);
+        QCOMPARE(o.entries.first().name, QStringLiteral("real.txt"));
+        QCOMPARE(linesOf(s.log, ConnectionLog::Warning),
+                 QStringList{said + QStringLiteral(" en /: «../fuera.txt», «/etc/passwd», «a/b»")});
+
+        QStringList order;
+        connect(&s.backend, &RemoteBackend::entriesLeftOut, this, [&](const QString& path, int count, const QString& m) {
+            order << QStringLiteral("left out %1 %2 %3").arg(path).arg(count).arg(m);
+        });
+        connect(&s.backend, &VfsBackend::entriesReady, this, [&](const QString& path, const QList<VfsEntry>& entries) {
+            order << QStringLiteral("ready %1 %2").arg(path).arg(entries.size());
+        });
+        s.backend.listDir("/");
+        QVERIFY(TestWait::until([&] { return order.size() == 2; }, kWait));
+        QCOMPARE(order, (QStringList{QStringLiteral("left out / 3 ") + said, QStringLiteral("ready / 1")}));
+    }
+
+    // An upload whose connection is lost midway leaves its hidden partial
+    // file on the server; it is removed as soon as a connection comes back,
+    // and the log names it when none does.
+    void lostUploadLeavesNoPartial_data()
+    {
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("the connection comes back") << true;
+        QTest::newRow("the server stays silent") << false;
+    }
+    void lostUploadLeavesNoPartial()
+    {
+        QFETCH(bool, comesBack);
+        FtpServer::Options options;
+        options.uploadLimit = 256 * 1024; // the upload is still running when the connection goes
+        FtpServer server(options);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        TcpRelay relay(server.port());
+        QVERIFY(relay.isValid());
+        TempTree t;
+        writeRandom(t.path("big.bin"), qint64(64) * 1024 * 1024);
+        ConnectionLog log{"FTP", "tzn@127.0.0.1"};
+        FtpBackend backend;
+        backend.setLog(&log);
+        backend.connectToHost("127.0.0.1", relay.port(), server.user(), server.password());
+        QSignalSpy progress(&backend, &RemoteBackend::uploadProgress);
+        Outcome up;
+        backend.upload(t.path("big.bin"), "/big.bin", recorder(&up));
+        QVERIFY(TestWait::until([&] { return !progress.isEmpty(); }, kWait));
+        QVERIFY(TestWait::until([&] { return !leftovers(server.root()).isEmpty(); }, kWait));
+        const QString partial = "/" + leftovers(server.root()).first();
+        if (!comesBack) {
+            backend.setTimeouts(3000, 3000, 60000);
+            relay.stall(); // new connections are taken, and nothing moves
+        }
+        relay.drop();
+        QVERIFY(waitFor(up));
+        QVERIFY(!up.ok);
+        const QString stranded =
+            QStringLiteral("La subida de /big.bin se interrumpió: su archivo parcial %1 quedó en el servidor").arg(partial);
+        QVERIFY(TestWait::until([&] { return linesOf(log, ConnectionLog::Warning).size() >= (comesBack ? 1 : 2); },
+                                kWait));
+        QCOMPARE(linesOf(log, ConnectionLog::Warning).first(), stranded);
+        if (comesBack) {
+            QVERIFY(TestWait::until(
+                [&] { return linesOf(log, ConnectionLog::Info).contains("Se borró el archivo parcial " + partial); },
+                kWait));
+            QVERIFY(linesOf(log, ConnectionLog::Sent).contains("> DELE " + partial));
+            QCOMPARE(leftovers(server.root()), QStringList());
+        } else {
+            QCOMPARE(linesOf(log, ConnectionLog::Warning).at(1),
+                     QStringLiteral("No se pudo borrar el archivo parcial %1: Tiempo de espera agotado").arg(partial));
+            QCOMPARE(leftovers(server.root()), QStringList{partial.mid(1)});
+        }
+        QVERIFY(!QFileInfo::exists(server.local("/big.bin")));
     }
 
     void listDirKeepsOnlyTheLastWaitingListing()

@@ -238,8 +238,12 @@ private Q_SLOTS:
         QVERIFY(ok);
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.first().path, QStringLiteral("/pub/bueno.txt"));
-        QCOMPARE(linesOf(run.log, ConnectionLog::Warning),
-                 QStringList{"No se entendió la respuesta a EPSV: se usa PASV"});
+        // The hostile names are said, not silently dropped.
+        const QStringList warnings = linesOf(run.log, ConnectionLog::Warning);
+        QCOMPARE(warnings.size(), 2);
+        QCOMPARE(warnings.first(), QStringLiteral("No se entendió la respuesta a EPSV: se usa PASV"));
+        QVERIFY2(warnings.last().startsWith(QStringLiteral("Se omitieron 3 entrada(s) con nombres no válidos")),
+                 qPrintable(warnings.last()));
         QVERIFY(linesOf(run.log, ConnectionLog::Info).last().startsWith("Conexión de datos con 127.0.0.1:"));
         run.backend.disconnectFromHost();
         const QStringList printed = peer.finish();

@@ -150,8 +150,9 @@ private Q_SLOTS:
         QVERIFY(!store.unlock(QString()));
     }
 
-    // Low counts are refused even where the stored verifier was really made
-    // with them (by the independent implementation), so the refusal is seen.
+    // Low counts, and counts above the ceiling, are refused even where the
+    // stored verifier was really made with them (by the independent
+    // implementation), so the refusal is seen.
     void iterationCounts_data()
     {
         QTest::addColumn<QVariant>("count");
@@ -164,6 +165,8 @@ private Q_SLOTS:
         QTest::newRow("599999, made with it") << QVariant(599999) << true << false;
         QTest::newRow("600000") << QVariant(600000) << false << true;
         QTest::newRow("600001, made with it") << QVariant(600001) << true << true;
+        QTest::newRow("10000001, made with it") << QVariant(10000001) << true << false;
+        QTest::newRow("most an int holds") << QVariant(2147483647) << false << false;
         QTest::newRow("missing") << QVariant() << false << true;
     }
     void iterationCounts()

@@ -3,6 +3,8 @@
 // second rename), failure texts, retries after a lost connection through a
 // relay, the queue's cancel operations, giving up jobs and a server without
 // SFTP.
+#include "fs/fileops.h"
+#include "rawnames.h"
 #include "sftptestsupport.h"
 #include "ssh/sftpjobtask.h"
 #include "tcprelay.h"
@@ -177,6 +179,54 @@ private Q_SLOTS:
         QCOMPARE(hashOf(target), hash);
         QCOMPARE(hashOf(back), hash);
         QCOMPARE(local.listing(), (QStringList{QStringLiteral("back.bin"), QStringLiteral("source.bin")}));
+    }
+
+    // Names that are not UTF-8 (here Latin-1) keep their bytes through
+    // listing, download, upload, rename and delete, on the server and on
+    // the local disk.
+    void namesKeepTheirBytes()
+    {
+        TempTree remote;
+        TempTree local;
+        const QByteArray there = QFile::encodeName(remote.root());
+        const QByteArray here = QFile::encodeName(local.root());
+        QVERIFY(RawNames::makeFolder(there + "/d\xe9p"));
+        QVERIFY(RawNames::writeFile(there + "/d\xe9p/caf\xe9.txt", "latin"));
+
+        Pair pair(m_server);
+        QVERIFY(pair.open(m_server.sshd.port()));
+        const AnswerPtr top = answer();
+        pair.browse.list(remote.root(), listedInto(top));
+        QVERIFY(answered(top));
+        QVERIFY2(top->ok, qPrintable(top->message));
+        QCOMPARE(top->entries.size(), 1);
+        const VfsEntry folder = top->entries.first();
+        QCOMPARE(FileOps::encodePath(folder.path), there + "/d\xe9p");
+        QVERIFY(folder.isDir);
+        const AnswerPtr inside = answer();
+        pair.browse.list(folder.path, listedInto(inside));
+        QVERIFY(answered(inside));
+        QCOMPARE(inside->entries.size(), 1);
+        const VfsEntry file = inside->entries.first();
+        QCOMPARE(FileOps::encodePath(file.name), QByteArray("caf\xe9.txt"));
+
+        const QString nino = folder.path + FileOps::decodePath("/ni\xf1o.txt");
+        const QString nina = folder.path + FileOps::decodePath("/ni\xf1" "a.txt");
+        const AnswerPtr down = answer(), up = answer(), renamed = answer(), removed = answer();
+        pair.transfer.download(file.path, local.root() + QLatin1Char('/') + file.name, into(down));
+        pair.transfer.upload(local.root() + QLatin1Char('/') + file.name, nino, into(up));
+        pair.transfer.rename(nino, nina, into(renamed));
+        pair.transfer.remove(file.path, false, into(removed));
+        QVERIFY(answered(removed));
+        for (const AnswerPtr& a : {down, up, renamed, removed})
+            QVERIFY2(a->ok, qPrintable(a->message));
+        QCOMPARE(RawNames::read(here + "/caf\xe9.txt"), QByteArray("latin"));
+        QCOMPARE(RawNames::names(here), QList<QByteArray>{"caf\xe9.txt"}); // no part left beside it
+        QCOMPARE(RawNames::read(there + "/d\xe9p/ni\xf1" "a.txt"), QByteArray("latin"));
+        QVERIFY(!RawNames::exists(there + "/d\xe9p/ni\xf1o.txt"));
+        QVERIFY(!RawNames::exists(there + "/d\xe9p/caf\xe9.txt"));
+        RawNames::removeTree(here + "/caf\xe9.txt");
+        RawNames::removeTree(there + "/d\xe9p");
     }
 
     // The upload is frozen half-way by the relay: the data is in the

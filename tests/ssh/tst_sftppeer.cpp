@@ -12,6 +12,13 @@
 using namespace SftpTest;
 using namespace SshTest;
 
+namespace {
+
+// What every listing of the peer leaves out: six names with "/" or NUL.
+const QString kLeftOut = QStringLiteral("Se omitieron 6 entrada(s) con nombres no válidos (con «/» o un carácter nulo)");
+
+} // namespace
+
 class TestSftpPeer : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,23 +47,44 @@ private Q_SLOTS:
             m_peer.kill();
     }
 
+    // Names that would lead elsewhere are left out, and said: the listing
+    // reports how many and why, the log names them; "." and ".." are no
+    // entries and are dropped without a word.
     void listingDropsNamesThatLeadElsewhere()
     {
         TempTree remote;
         remote.file(QStringLiteral("real.txt"), "real");
         remote.dir(QStringLiteral("sub"));
         Session s(this);
+        ConnectionLog log(QStringLiteral("SFTP"), QStringLiteral("peer"));
+        s.backend.setLog(&log);
         QVERIFY(s.open());
         const AnswerPtr a = answer();
         s.backend.list(remote.root(), listedInto(a));
         QVERIFY(answered(a));
-        QVERIFY2(a->ok, qPrintable(a->message));
+        QVERIFY(a->ok);
+        QCOMPARE(a->message, kLeftOut);
         QStringList names;
         for (const VfsEntry& e : std::as_const(a->entries))
             names << e.name;
         names.sort();
         QCOMPARE(names, (QStringList{QStringLiteral("real.txt"), QStringLiteral("sub")}));
         QCOMPARE(s.backend.home(), m_home.root());
+        QStringList warnings;
+        for (const ConnectionLog::Line& line : log.lines())
+            if (line.kind == ConnectionLog::Warning && line.text.startsWith(kLeftOut))
+                warnings << line.text;
+        QCOMPARE(warnings, QStringList{kLeftOut + QStringLiteral(" en %1: «../escaped», «../escaped-file», «a/b», "
+                                                                 "«/abs-evil», «nul\u2400name», …")
+                                                      .arg(remote.root())});
+
+        QSignalSpy leftOut(&s.backend, &RemoteBackend::entriesLeftOut);
+        QSignalSpy ready(&s.backend, &VfsBackend::entriesReady);
+        s.backend.listDir(remote.root());
+        QVERIFY(TestWait::until([&] { return !ready.isEmpty(); }, 60000));
+        QCOMPARE(leftOut.size(), 1);
+        QCOMPARE(leftOut.first().at(1).toInt(), 6);
+        QCOMPARE(leftOut.first().at(2).toString(), kLeftOut);
     }
 
     void downloadStaysInsideItsFolder()
@@ -78,7 +106,9 @@ private Q_SLOTS:
         QCOMPARE(planned.at(0).at(0).toInt(), 2);
         transfer.start(true);
         QVERIFY(TestWait::until([&] { return !finished.isEmpty(); }, 60000));
-        QCOMPARE(finished.at(0).at(1).toStringList(), QStringList());
+        // Both folders left entries out: the copy is not a plain success.
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(finished.at(0).at(1).toStringList(), (QStringList{kLeftOut, kLeftOut}));
         QCOMPARE(local.listing(), (QStringList{QStringLiteral("a/"), QStringLiteral("a/b/"), QStringLiteral("a/b/dest/"),
                                                QStringLiteral("a/b/dest/box/"), QStringLiteral("a/b/dest/box/real.txt"),
                                                QStringLiteral("a/b/dest/box/sub/"),

@@ -1,15 +1,17 @@
 // Authentication against a real sshd: the SSH agent, the default key order,
-// an explicit key, the passphrase question, password and keyboard-
+// an explicit key, RSA keys on a server that refuses SHA-1 signatures, the passphrase question, password and keyboard-
 // interactive logins of a throwaway user (root only), running out of
 // methods, and which key files count as encrypted.
 #include "sshtestsupport.h"
 #include "testenv.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
 #include <unistd.h>
 
 using namespace SshTest;
@@ -18,6 +20,9 @@ namespace {
 
 const QString kDenied =
     QStringLiteral("Acceso denegado: el servidor no aceptó ninguna clave ni la contraseña");
+const QString kRsaDenied = QStringLiteral(
+    "Acceso denegado: el servidor no acepta claves RSA firmadas con SHA-1 (ssh-rsa), la única firma RSA de este "
+    "programa. Use una clave Ed25519 o ECDSA, o permita ssh-rsa en ese servidor.");
 const QString kUserPassword = QStringLiteral("Clave-de-prueba-1");
 const QString kPassphrase = QStringLiteral("Frase-correcta");
 
@@ -37,6 +42,52 @@ bool copyKey(const QString& from, const QString& to)
     return QFile::copy(from, to) && QFile::copy(from + QStringLiteral(".pub"),
                                                 to + QStringLiteral(".pub"));
 }
+
+// A real ssh-agent on a socket of the test's own, holding the keys given
+// to add(); SSH_AUTH_SOCK is set while the object lives.
+class Agent {
+public:
+    explicit Agent(const QString& socket)
+        : m_socket(socket)
+    {
+        m_process.start(QStringLiteral("ssh-agent"), {QStringLiteral("-D"), QStringLiteral("-a"), socket});
+        m_environment.insert(QStringLiteral("SSH_AUTH_SOCK"), socket);
+    }
+    ~Agent()
+    {
+        qunsetenv("SSH_AUTH_SOCK");
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+    // Waits until the agent answers: its socket's name exists before it
+    // listens ("ssh-add -l" exits 2 only when it cannot reach the agent).
+    bool ready()
+    {
+        if (!m_process.waitForStarted())
+            return false;
+        const bool answers = TestWait::until([&] {
+            QProcess list;
+            list.setProcessEnvironment(m_environment);
+            list.start(QStringLiteral("ssh-add"), {QStringLiteral("-l")});
+            return list.waitForFinished(30000) && list.exitStatus() == QProcess::NormalExit && list.exitCode() != 2;
+        }, 60000);
+        if (answers)
+            qputenv("SSH_AUTH_SOCK", QFile::encodeName(m_socket));
+        return answers;
+    }
+    bool add(const QString& key)
+    {
+        QProcess add;
+        add.setProcessEnvironment(m_environment);
+        add.start(QStringLiteral("ssh-add"), {key});
+        return add.waitForFinished(30000) && add.exitCode() == 0;
+    }
+
+private:
+    QString m_socket;
+    QProcess m_process;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
 
 // Outcome of one open: "opened", the failure message, or the question.
 struct Outcome {
@@ -188,42 +239,110 @@ private Q_SLOTS:
     void agentKey()
     {
         TempTree home;
-        const QString socket = home.path(QStringLiteral("agent.sock"));
-        QProcess agent;
-        agent.start(QStringLiteral("ssh-agent"), {QStringLiteral("-D"), QStringLiteral("-a"), socket});
-        QVERIFY(agent.waitForStarted());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("SSH_AUTH_SOCK"), socket);
-        // The socket's name exists before the agent listens on it: wait until
-        // the agent answers ("ssh-add -l" exits 2 only when it cannot reach it).
-        QVERIFY(TestWait::until([&] {
-            QProcess list;
-            list.setProcessEnvironment(environment);
-            list.start(QStringLiteral("ssh-add"), {QStringLiteral("-l")});
-            return list.waitForFinished(30000) && list.exitStatus() == QProcess::NormalExit && list.exitCode() != 2;
-        }, 60000));
-        QProcess add;
-        add.setProcessEnvironment(environment);
-        add.start(QStringLiteral("ssh-add"), {m_keys.path(QStringLiteral("ecdsa"))});
-        QVERIFY(add.waitForFinished(30000) && add.exitCode() == 0);
         m_sshd.clearAuthorized();
         QVERIFY(m_sshd.authorize(m_keys.path(QStringLiteral("ecdsa.pub"))));
-
         ConnectionLog log(QStringLiteral("SSH/SFTP"), QStringLiteral("agente"));
         SshSession session;
         session.log = &log;
         session.sshDir = home.dir(QStringLiteral(".ssh")); // no key files
         QObject::connect(&session, &SshSession::hostKeyConfirmationNeeded, &session,
                          [&session] { session.acceptHostKey(); });
-        qputenv("SSH_AUTH_SOCK", QFile::encodeName(socket));
-        const bool opened = openAsMe(session, m_sshd.port());
-        qunsetenv("SSH_AUTH_SOCK");
-        agent.terminate();
-        agent.waitForFinished();
+        bool opened = false;
+        {
+            Agent agent(home.path(QStringLiteral("agent.sock")));
+            QVERIFY(agent.ready());
+            QVERIFY(agent.add(m_keys.path(QStringLiteral("ecdsa"))));
+            opened = openAsMe(session, m_sshd.port());
+        }
         QVERIFY(opened);
         const QStringList texts = lineTexts(log);
         QVERIFY(texts.contains(QStringLiteral("Probando las claves del agente SSH…")));
         QVERIFY(texts.contains(QStringLiteral("Autenticado con una clave del agente SSH")));
+    }
+
+    // libssh2 1.10 signs with RSA keys only by "ssh-rsa" (SHA-1), which
+    // OpenSSH 8.8 and later refuse by default. A server that refuses an
+    // authorized RSA key only for that is named in the error and the log;
+    // a key the server does not know at all gets the plain refusal. What
+    // comes after the refused key still works.
+    void rsaSha1Refused_data()
+    {
+        QTest::addColumn<QString>("rsaFrom");     // "file", "file without .pub", "agent"
+        QTest::addColumn<bool>("rsaAuthorized");
+        QTest::addColumn<bool>("ed25519File");   // an authorized id_ed25519 too
+        QTest::addColumn<bool>("named");         // the log names the SHA-1 refusal
+        QTest::addColumn<QString>("failure");    // empty: the connection opens
+        QTest::newRow("RSA key file, authorized") << "file" << true << false << true << kRsaDenied;
+        QTest::newRow("RSA key file without its .pub, authorized")
+            << "file without .pub" << true << false << true << kRsaDenied;
+        QTest::newRow("RSA key file the server does not know") << "file" << false << false << false << kDenied;
+        QTest::newRow("RSA key in the agent, then an Ed25519 key file gets in")
+            << "agent" << true << true << true << "";
+    }
+    void rsaSha1Refused()
+    {
+        QFETCH(QString, rsaFrom);
+        QFETCH(bool, rsaAuthorized);
+        QFETCH(bool, ed25519File);
+        QFETCH(bool, named);
+        QFETCH(QString, failure);
+        SshdServer strict;
+        SshdServer::Options options;
+        options.extra << QStringLiteral("PubkeyAcceptedAlgorithms -ssh-rsa");
+        QVERIFY2(strict.start(options), qPrintable(strict.error()));
+        if (rsaAuthorized)
+            QVERIFY(strict.authorize(m_keys.path(QStringLiteral("rsa.pub"))));
+        if (ed25519File)
+            QVERIFY(strict.authorize(m_keys.path(QStringLiteral("ed.pub"))));
+
+        TempTree home;
+        const QString sshDir = home.dir(QStringLiteral(".ssh"));
+        QString rsaFile;
+        if (rsaFrom.startsWith(QLatin1String("file"))) {
+            rsaFile = sshDir + QStringLiteral("/id_rsa");
+            QVERIFY(copyKey(m_keys.path(QStringLiteral("rsa")), rsaFile));
+            if (rsaFrom.endsWith(QLatin1String("without .pub")))
+                QVERIFY(QFile::remove(rsaFile + QStringLiteral(".pub")));
+        }
+        if (ed25519File)
+            QVERIFY(copyKey(m_keys.path(QStringLiteral("ed")), sshDir + QStringLiteral("/id_ed25519")));
+
+        ConnectionLog log(QStringLiteral("SSH/SFTP"), QStringLiteral("rsa"));
+        SshSession session;
+        session.log = &log;
+        session.sshDir = sshDir;
+        QObject::connect(&session, &SshSession::hostKeyConfirmationNeeded, &session,
+                         [&session] { session.acceptHostKey(); });
+        Outcome outcome(&session);
+        {
+            std::unique_ptr<Agent> agent;
+            if (rsaFrom == QLatin1String("agent")) {
+                agent = std::make_unique<Agent>(home.path(QStringLiteral("agent.sock")));
+                QVERIFY(agent->ready());
+                QVERIFY(agent->add(m_keys.path(QStringLiteral("rsa"))));
+            }
+            session.open(QStringLiteral("127.0.0.1"), strict.port(), currentUser(), QString());
+            QVERIFY(outcome.wait());
+        }
+
+        const QStringList warnings = lineTexts(log, ConnectionLog::Warning);
+        const QStringList sha1 = warnings.filter(QStringLiteral("firmada con SHA-1 (ssh-rsa)"));
+        QCOMPARE(sha1.size(), named ? 1 : 0);
+        if (named && !rsaFile.isEmpty())
+            QCOMPARE(sha1.first(),
+                     QStringLiteral("El servidor no acepta la clave RSA %1 firmada con SHA-1 (ssh-rsa), la única "
+                                    "firma RSA de este programa: use una clave Ed25519 o ECDSA, o permita "
+                                    "ssh-rsa en ese servidor")
+                         .arg(rsaFile));
+        if (failure.isEmpty()) {
+            QCOMPARE(outcome.opened.size(), 1);
+            QVERIFY(lineTexts(log, ConnectionLog::Ok)
+                        .contains(QStringLiteral("Autenticado con la clave %1/id_ed25519").arg(sshDir)));
+            return;
+        }
+        QCOMPARE(outcome.failed.size(), 1);
+        QCOMPARE(outcome.failed.first().first().toString(), failure);
+        QCOMPARE(lineTexts(log).last(), failure);
     }
 
     void passphraseQuestion_data()

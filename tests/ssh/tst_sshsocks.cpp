@@ -1,7 +1,7 @@
 // The SOCKS proxy of a dynamic tunnel against a real sshd: curl through
 // every SOCKS kind, a byte table of handshakes and replies (refusals counted,
 // unreachable targets not), early data, the handshake byte cap, a silent
-// client, and the open-proxy warning.
+// client, the open-proxy warning, and settings that never start.
 #include "ssh/sshtunnel.h"
 #include "testenv.h"
 #include "tunneltestsupport.h"
@@ -268,6 +268,82 @@ private Q_SLOTS:
                      qPrintable(warnings.first()));
         SshTunnel off(&m_session, settings);
         QVERIFY(!off.startIfAuto()); // "autoStart" not set
+    }
+
+    // Settings the tunnel dialog would refuse never start, by hand or by
+    // themselves: the reason goes to stopped(), lastError() and the log,
+    // and nothing listens on the port. A SOCKS user whose password was
+    // erased (with the master password) would otherwise admit any client
+    // that names the user with an empty password.
+    void refusedSettings_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("clients");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("SOCKS user without a password")
+            << int(SshTunnel::Dynamic) << "" << "tzn" << ""
+            << "El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH";
+        QTest::newRow("SOCKS allow-list that does not parse")
+            << int(SshTunnel::Dynamic) << "10.0.0.1, intranet" << "" << ""
+            << "No se entiende la lista de direcciones permitidas: 10.0.0.1, intranet";
+        QTest::newRow("local allow-list that does not parse")
+            << int(SshTunnel::Local) << "192.168.1.0/33" << "" << ""
+            << "No se entiende la lista de direcciones permitidas: 192.168.1.0/33";
+    }
+    void refusedSettings()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, clients);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, reason);
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+
+        ConnectionLog log(QStringLiteral("SSH/SFTP"), QStringLiteral("socks"));
+        m_session.log = &log;
+        SshTunnel::Settings settings;
+        settings.kind = kind;
+        settings.listenHost = QStringLiteral("127.0.0.1");
+        settings.listenPort = port;
+        settings.targetHost = QStringLiteral("127.0.0.1");
+        settings.targetPort = m_echo.port();
+        settings.allowedClients = clients;
+        settings.socksUser = user;
+        settings.socksPassword = password;
+        QCOMPARE(SshTunnel::refusal(settings), reason);
+        SshTunnel tunnel(&m_session, settings);
+        tunnel.setProperty("autoStart", true);
+        QSignalSpy stopped(&tunnel, &SshTunnel::stopped);
+        QSignalSpy listening(&tunnel, &SshTunnel::listening);
+        QVERIFY(!tunnel.startIfAuto());
+        tunnel.start();
+        m_session.log = nullptr;
+        QCOMPARE(stopped.count(), 2);
+        QCOMPARE(stopped.at(0).first().toString(), reason);
+        QCOMPARE(stopped.at(1).first().toString(), reason);
+        QCOMPARE(tunnel.lastError(), reason);
+        const QString logged = QStringLiteral("El túnel de 127.0.0.1:%1 no se abre: %2").arg(port).arg(reason);
+        QCOMPARE(lineTexts(log, ConnectionLog::Error), QStringList({logged, logged}));
+
+        // Nothing listens: a tunnel started afterwards on the same session
+        // is listening, and the refused one's port is still free.
+        SshTunnel::Settings valid;
+        valid.kind = SshTunnel::Dynamic;
+        valid.listenHost = QStringLiteral("127.0.0.1");
+        SshTunnel later(&m_session, valid);
+        later.start();
+        QVERIFY(waitListening(later) != 0);
+        QCOMPARE(listening.count(), 0);
+        QVERIFY(!tunnel.isListening());
+        QTcpSocket client;
+        client.setProxy(QNetworkProxy::NoProxy);
+        client.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(!client.waitForConnected(5000));
     }
 
 private:

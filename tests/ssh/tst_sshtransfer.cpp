@@ -1,6 +1,8 @@
 // Recursive transfers and deletes against a real sshd: planning, existing
 // names, overwrite or skip, progress, cancel, failures that do not stop the
 // walk, links that are never followed.
+#include "fs/fileops.h"
+#include "rawnames.h"
 #include "sftptestsupport.h"
 #include "ssh/sshtransfer.h"
 #include "tcprelay.h"
@@ -148,6 +150,36 @@ private Q_SLOTS:
                               QStringLiteral("proj/sub/b.txt")}));
         QCOMPARE(local.read(QStringLiteral("dest/proj/file-link")), QByteArray("keep"));
         QVERIFY(!QFileInfo(local.path(QStringLiteral("dest/proj/file-link"))).isSymLink());
+    }
+
+    // Names that are not UTF-8 (here Latin-1) arrive with their bytes, and
+    // one already at the destination is seen as existing.
+    void downloadsNamesWithTheirBytes()
+    {
+        TempTree remote;
+        TempTree local;
+        const QByteArray there = QFile::encodeName(remote.root());
+        const QByteArray here = QFile::encodeName(local.dir(QStringLiteral("dest")));
+        QVERIFY(RawNames::makeFolder(there + "/d\xe9p"));
+        QVERIFY(RawNames::makeFolder(there + "/d\xe9p/s\xe9"));
+        QVERIFY(RawNames::writeFile(there + "/d\xe9p/s\xe9/caf\xe9.txt", "latin"));
+        QVERIFY(RawNames::makeFolder(here + "/d\xe9p"));
+
+        Pair pair(m_server);
+        QVERIFY(pair.open(m_server.sshd.port()));
+        SshTransfer transfer(&pair.browse, &pair.transfer);
+        QSignalSpy planned(&transfer, &SshTransfer::planned);
+        QSignalSpy finished(&transfer, &SshTransfer::finished);
+        transfer.download({FileOps::decodePath(there + "/d\xe9p")}, FileOps::decodePath(here));
+        QVERIFY(waitSpy(planned));
+        QCOMPARE(planned.at(0).at(0).toInt(), 1);
+        QCOMPARE(planned.at(0).at(2).toStringList(), QStringList{FileOps::decodePath("d\xe9p")});
+        transfer.start(true);
+        QVERIFY(waitSpy(finished));
+        QCOMPARE(outcome(finished), QStringLiteral("true false []"));
+        QCOMPARE(RawNames::read(here + "/d\xe9p/s\xe9/caf\xe9.txt"), QByteArray("latin"));
+        RawNames::removeTree(here + "/d\xe9p");
+        RawNames::removeTree(there + "/d\xe9p");
     }
 
     void emptyDownloadPlansAtOnce()

@@ -688,6 +688,73 @@ private Q_SLOTS:
         QVERIFY(!panel->tunnelMenu->actions().at(0)->toolTip().isEmpty());
     }
 
+    // Tunnels the tunnel dialog would refuse never start, neither when the
+    // connection opens nor from the menu: a SOCKS user whose stored password
+    // was erased with the master password, and an allow-list that does not
+    // parse. The status, the menu, the status window and the log say why.
+    void refusedTunnels()
+    {
+        SshServerProfile p = profileFor(server.sshd.port());
+        SshTunnelProfile socks;
+        socks.kind = SshTunnelProfile::Dynamic;
+        socks.description = QStringLiteral("proxy");
+        socks.socksUser = QStringLiteral("tzn");
+        socks.socksPasswordEnc = QStringLiteral("v1:guardada");
+        p.tunnels.append(socks);
+        SshTunnelProfile local;
+        local.description = QStringLiteral("web");
+        local.listenPort = 1;
+        local.targetPort = 80;
+        local.allowedClients = QStringLiteral("10.0.0.7, intranet");
+        p.tunnels.append(local);
+        SshServerStore* store = SshServerStore::instance();
+        const QString id = store->save(p);
+        store->clearEncryptedSecrets();
+        const SshServerProfile reloaded = store->find(id);
+        store->remove(id);
+        QCOMPARE(reloaded.tunnels.first().socksUser, QStringLiteral("tzn"));
+        QVERIFY(reloaded.tunnels.first().socksPasswordEnc.isEmpty());
+
+        auto panel = makePanel(reloaded);
+        QStringList statuses;
+        connect(panel.get(), &SshPanel::statusChanged, this, [&](const QString& text) { statuses << text; });
+        QVERIFY(openPanel(*panel, home));
+        const QString socksReason =
+            QStringLiteral("El proxy tiene usuario pero no contraseña: escríbala de nuevo en Servidores SSH");
+        const QString listReason =
+            QStringLiteral("No se entiende la lista de direcciones permitidas: 10.0.0.7, intranet");
+        QVERIFY2(statuses.contains(QStringLiteral("Túnel «proxy»: ") + socksReason), qPrintable(statuses.join('\n')));
+        QVERIFY2(statuses.contains(QStringLiteral("Túnel «web»: ") + listReason), qPrintable(statuses.join('\n')));
+
+        // Asked for by hand from the menu: refused again, left unchecked.
+        panel->tunnelMenu->actions().at(0)->setChecked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(!panel->tunnelMenu->actions().at(0)->isChecked());
+        QCOMPARE(panel->statusLabel->text(), QStringLiteral("Túnel «proxy»: ") + socksReason);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!panel->tunnels.at(i)->isListening());
+            QVERIFY(panel->tunnelMenu->actions().at(i)->text().endsWith(QStringLiteral("  (no se pudo abrir)")));
+        }
+        QCOMPARE(panel->tunnelMenu->actions().at(0)->toolTip(), socksReason);
+        QCOMPARE(panel->tunnelMenu->actions().at(1)->toolTip(), listReason);
+
+        panel->showTunnelStatus();
+        QTableWidget* table = nullptr;
+        QVERIFY(TestWait::until([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!table && w->isVisible())
+                    table = w->findChild<QTableWidget*>(QStringLiteral("tunnelStatus"));
+            return table != nullptr;
+        }));
+        QCOMPARE(table->item(0, 1)->text(), socksReason);
+        QCOMPARE(table->item(1, 1)->text(), listReason);
+        table->window()->close();
+
+        const QStringList errors = SshTest::lineTexts(*panel->logPage->log(), ConnectionLog::Error);
+        QCOMPARE(errors.filter(socksReason).size(), 2);
+        QCOMPARE(errors.filter(listReason).size(), 1);
+    }
+
     // Through an intermediate server: its host-key question carries its
     // own name, and the route shows in the status.
     void throughJumpServer()
