@@ -30,7 +30,12 @@
 
 namespace {
 
-const int kForwardTimeoutMs = 1500;
+// How long a second start waits on the running program at each step
+// (connecting, sending, its answer). The answer comes from the running
+// program's event loop, which a busy or loaded machine can hold up for
+// seconds; giving up early would open a second window while the running one
+// still acts on the request. Nobody listening fails at once.
+const int kForwardTimeoutMs = 15000;
 
 bool asksForRestore(int argc, char** argv)
 {

@@ -174,3 +174,32 @@ function(tzn_tests sub)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;TZN_BUILD_DIR=${PROJECT_BINARY_DIR}")
   endforeach()
 endfunction()
+
+# tzn_fuzz_target(<name> SOURCE <file> LIBS <targets…> MAX_LEN <bytes>)
+# A libFuzzer target over the project's own libraries, in the calling
+# tests/<subsystem>/fuzz folder beside its seeds/ and findings/.
+# - With TZN_FUZZ (clang, see tests/<subsystem>/fuzz/README.md): the
+#   executable <name> at the top of the build folder, with libFuzzer's main.
+# - Otherwise: the same source against the replay main of tests/common, as
+#   the test "<subsystem>-fuzzreplay", which feeds it every seed and saved
+#   finding and holds the seeds to MAX_LEN, the -max_len it is fuzzed with.
+#   So a target that no longer builds, or an old finding that breaks it
+#   again, fails the ordinary build and test run.
+function(tzn_fuzz_target name)
+  cmake_parse_arguments(A "" "SOURCE;MAX_LEN" "LIBS" ${ARGN})
+  if(TZN_FUZZ)
+    add_executable(${name} ${A_SOURCE})
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+    return()
+  endif()
+  get_filename_component(sub ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  get_filename_component(sub ${sub} NAME)
+  set(exe tst_${sub}_fuzzreplay)
+  add_executable(${exe} ${A_SOURCE})
+  target_link_libraries(${exe} PRIVATE tzn_fuzzreplay ${A_LIBS} tzn_testqt)
+  target_precompile_headers(${exe} REUSE_FROM tzn_testpch)
+  add_test(NAME ${sub}-fuzzreplay COMMAND ${exe} --max-len ${A_MAX_LEN} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(${sub}-fuzzreplay PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -269,17 +269,19 @@ void create(const Kind& kind, const QString& path, QObject* context,
                      [=](int exitCode, QProcess::ExitStatus status) {
                          end();
                          const bool ok = status == QProcess::NormalExit && exitCode == 0 && placeOutput(output, path);
+                         // Gone before the report, not only once the
+                         // process object is deleted later.
+                         temp->remove();
                          if (reports && guard)
                              callback(ok, ok ? QString() : failed);
-                         Q_UNUSED(temp);
                      });
     QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         end();
+        temp->remove();
         if (reports && guard)
             callback(false, failed);
-        Q_UNUSED(temp);
     });
 
     // The office program's messages are never read: they go nowhere rather

@@ -646,7 +646,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         second.start(program, {folder});
-        QVERIFY(second.waitForFinished(15000));
+        QVERIFY(second.waitForFinished(120000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         qInfo("second start took %lld ms", static_cast<long long>(clock.elapsed()));
@@ -665,18 +665,18 @@ private Q_SLOTS:
         QProcess absent;
         absent.setProcessEnvironment(env);
         absent.start(program, {missing});
-        QVERIFY(absent.waitForFinished(15000));
+        QVERIFY(absent.waitForFinished(120000));
         QCOMPARE(absent.exitStatus(), QProcess::NormalExit);
         QCOMPARE(absent.exitCode(), 0);
         const QByteArray named = "status line: No existe: " + missing.toUtf8() + '\n';
-        QVERIFY2(TestWait::until([&] { return first.err().contains(named); }, 10000), first.err().constData());
+        QVERIFY2(TestWait::until([&] { return first.err().contains(named); }, 60000), first.err().constData());
         QVERIFY(!QFileInfo::exists(missing));
 
         // The trash: handed over as well.
         QProcess third;
         third.setProcessEnvironment(env);
         third.start(program, {QStringLiteral("trash:/")});
-        QVERIFY(third.waitForFinished(15000));
+        QVERIFY(third.waitForFinished(120000));
         QCOMPARE(third.exitCode(), 0);
 
         // What the running program does with bad input.

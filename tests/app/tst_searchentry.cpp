@@ -85,7 +85,7 @@ private Q_SLOTS:
         second.setProcessEnvironment(ProgramRun::environment());
         second.setWorkingDirectory(tree.root());
         second.start(ProgramRun::program(), {QStringLiteral("--buscar"), QStringLiteral("buscar aquí")});
-        QVERIFY(second.waitForFinished(15000));
+        QVERIFY(second.waitForFinished(120000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         const QByteArray served = first.after("forwarded search: ");

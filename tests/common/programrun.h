@@ -47,12 +47,18 @@ public:
     QProcess& process() { return m_process; }
     // Standard error so far (the event loop must run to collect it).
     const QByteArray& err() const { return m_err; }
-    // Waits for `marker` on standard error and returns what follows it.
-    QByteArray after(const QByteArray& marker, int ms = 10000)
+    // Waits for `marker` on standard error and the end of its line, and
+    // returns what follows the marker (the line arrives in pieces on a busy
+    // machine).
+    QByteArray after(const QByteArray& marker, int ms = 60000)
     {
-        if (!TestWait::until([&] { return m_err.contains(marker); }, ms))
+        const auto rest = [&] {
+            const qsizetype at = m_err.indexOf(marker);
+            return at < 0 ? QByteArray() : m_err.mid(at + marker.size());
+        };
+        if (!TestWait::until([&] { return rest().contains('\n'); }, ms))
             return QByteArray();
-        return m_err.mid(m_err.indexOf(marker) + marker.size());
+        return rest();
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "sshdserver.h"
+#include "temptree.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -247,6 +248,11 @@ QString SshdServer::log() const
 {
     QFile file(m_dir.filePath(QStringLiteral("sshd.log")));
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+bool SshdServer::logShows(const QString& text, int ms) const
+{
+    return TestWait::until([&] { return log().contains(text); }, ms);
 }
 
 SystemUser::SystemUser(const QString& password)

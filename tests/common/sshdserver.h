@@ -49,6 +49,10 @@ public:
     bool authorize(const QString& publicKeyFile);
     void clearAuthorized();
     QString log() const;
+    // Waits until the log holds `text`: sshd's session processes pass their
+    // lines to the monitor process, which writes them a moment after the
+    // client has its answer.
+    bool logShows(const QString& text, int ms = 30000) const;
     QString error() const { return m_error; }
 
 private:

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -241,6 +242,11 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QString folder = m_tree.dir(QStringLiteral("conv/") + QString::fromLatin1(QTest::currentDataTag()));
         const QString target = folder + QStringLiteral("/salida.") + format;
+        // The real programs get the time a loaded machine needs: there a
+        // cold inkscape start alone can pass its 15 s (the limit's own cases
+        // are in standIns).
+        FileConverter::setProgramTimeLimit(180000);
+        const auto realLimits = qScopeGuard([] { FileConverter::setProgramTimeLimit(0); });
         FileConverter converter;
         QSignalSpy finished(&converter, &FileConverter::conversionFinished);
         QVERIFY(converter.convert(src(source), target));

@@ -88,7 +88,7 @@ private Q_SLOTS:
         const quint16 routePort = tcpPortOf(log);
         QVERIFY(routePort != 0);
         QVERIFY(routePort != m_target.sshd.port());
-        QVERIFY(m_hop1.sshd.log().contains(
+        QVERIFY(m_hop1.sshd.logShows(
             QStringLiteral("target 127.0.0.1 port %1").arg(m_target.sshd.port())));
         QFile knownHosts(m_target.clientDir + QStringLiteral("/known_hosts"));
         QVERIFY(knownHosts.open(QIODevice::ReadOnly));
@@ -131,8 +131,8 @@ private Q_SLOTS:
         QString failure;
         QVERIFY2(openedOrFailed(target, &failure), qPrintable(failure));
         QCOMPARE(second.state(), SshSession::Open);
-        QVERIFY(m_hop2.sshd.log().contains(QStringLiteral("target 127.0.0.1 port %1").arg(m_target.sshd.port())));
-        QVERIFY(m_hop1.sshd.log().contains(QStringLiteral("target 127.0.0.1 port %1").arg(m_hop2.sshd.port())));
+        QVERIFY(m_hop2.sshd.logShows(QStringLiteral("target 127.0.0.1 port %1").arg(m_target.sshd.port())));
+        QVERIFY(m_hop1.sshd.logShows(QStringLiteral("target 127.0.0.1 port %1").arg(m_hop2.sshd.port())));
     }
 
     void failures_data()

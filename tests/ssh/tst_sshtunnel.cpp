@@ -213,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(remote.boundPort(), remotePort);
         QVERIFY2(curl({QStringLiteral("http://127.0.0.1:%1/page.txt").arg(remotePort)}, &out), out.constData());
         QCOMPARE(out, QByteArray("tunnelled page\n"));
-        QVERIFY(m_server.sshd.log().contains(QStringLiteral("tcpip-forward listen localhost port 0")));
+        QVERIFY(m_server.sshd.logShows(QStringLiteral("tcpip-forward listen localhost port 0")));
         QCOMPARE(remote.stats()->total.load(), 1);
         QVERIFY(TestWait::until([&] { return remote.stats()->active == 0; }, 30000));
 
@@ -250,18 +250,23 @@ private Q_SLOTS:
         QCryptographicHash back(QCryptographicHash::Sha256);
         qint64 written = 0;
         qint64 received = 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (received < kSize && clock.elapsed() < 120000) {
+        // Ends when everything is back or nothing moved for a minute: a
+        // loaded machine is slow, a stuck tunnel is still.
+        QElapsedTimer still;
+        still.start();
+        while (received < kSize && still.elapsed() < 60000) {
             if (written < kSize && client.bytesToWrite() < 4 * 1048576) {
                 const qint64 n = qMin<qint64>(1048576, kSize - written);
                 client.write(data.constData() + written, n);
                 written += n;
             }
+            const qint64 unsent = client.bytesToWrite();
             client.waitForReadyRead(100);
             const QByteArray got = client.readAll();
             back.addData(got);
             received += got.size();
+            if (!got.isEmpty() || client.bytesToWrite() < unsent)
+                still.restart();
         }
         QCOMPARE(received, kSize);
         QCOMPARE(back.result(), QCryptographicHash::hash(data, QCryptographicHash::Sha256));

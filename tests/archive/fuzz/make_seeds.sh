@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Writes a seed corpus for fuzz_archive into the folder given (default
-# ./corpus): small ZIP and TAR archives made by Python and the real tools,
-# each prefixed with the wrapper byte the target expects (0: as is; 1, 2, 3:
-# the target compresses the rest with gzip, bzip2, xz itself).
+# Writes a seed corpus for fuzz_archive into the folder given (default:
+# seeds/ beside this script): small ZIP and TAR archives made by Python and
+# the real tools, each prefixed with the wrapper byte the target expects
+# (0: as is; 1, 2, 3: the target compresses the rest with gzip, bzip2, xz
+# itself).
 set -euo pipefail
-out=${1:-corpus}
+out=${1:-$(dirname "$0")/seeds}
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

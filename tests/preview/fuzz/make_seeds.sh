@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Writes a seed corpus for fuzz_docs into the folder given (default ./corpus):
-# packages and parts made by Python's writers (zipfile, python-docx, openpyxl,
-# odfpy, reportlab), each prefixed with the mode byte the target expects.
+# Writes a seed corpus for fuzz_docs into the folder given (default: seeds/
+# beside this script): packages and parts made by Python's writers (zipfile,
+# python-docx, openpyxl, odfpy, reportlab), each prefixed with the mode byte
+# the target expects.
 set -euo pipefail
-out=${1:-corpus}
+out=${1:-$(dirname "$0")/seeds}
 mkdir -p "$out"
 /usr/bin/python3 - "$out" <<'PY'
 import io, os, sys, zipfile, zlib, struct

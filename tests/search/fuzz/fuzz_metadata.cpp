@@ -11,20 +11,34 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-extern "C" ssize_t __interceptor_read(int fd, void* buf, size_t count);
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TZN_ASAN 1
+#endif
+#endif
 
-// Every read of the process passes here first (the sanitizer's own read
-// wrapper, which this replaces, is called on).
+#ifdef TZN_ASAN
+extern "C" ssize_t __interceptor_read(int fd, void* buf, size_t count);
+#endif
+
+// Every read of the process passes here first. Under AddressSanitizer the
+// sanitizer's own read wrapper, which this replaces, is called on; in the
+// replay test (no sanitizer) the system call itself.
 extern "C" ssize_t read(int fd, void* buf, size_t count)
 {
     if (count > (16u << 20)) {
         std::fprintf(stderr, "FINDING: read of %zu bytes\n", count);
         std::abort();
     }
+#ifdef TZN_ASAN
     return __interceptor_read(fd, buf, count);
+#else
+    return ::syscall(SYS_read, fd, buf, count);
+#endif
 }
 
 namespace {
@@ -55,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     const QString text = Search::metadataText(g_file);
+    // Gone before the checks: a finding aborts, and libFuzzer's own ends
+    // (time up, interrupted) leave no file in shared memory either.
+    QFile::remove(g_file);
     if (text.isNull())
         finding("null text for a readable file", g_file);
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Writes a seed corpus for fuzz_metadata into the folder given (default
-# ./corpus): small files of every recognised kind, made by the real tools
-# (ImageMagick, exiftool, ffmpeg, flac, oggenc, mutagen, python-docx,
+# Writes a seed corpus for fuzz_metadata into the folder given (default:
+# seeds/ beside this script): small files of every recognised kind, made by
+# the real tools (ImageMagick, exiftool, ffmpeg, flac, oggenc, mutagen, python-docx,
 # Python's zipfile and struct, qpdf, LibreOffice) with metadata in them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-out=$(realpath -m "${1:-corpus}")
+out=$(realpath -m "${1:-$(dirname "$0")/seeds}")
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

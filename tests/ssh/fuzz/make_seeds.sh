@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Writes one seed per handshake kind into the folder given (default: corpus).
+# Writes one seed per handshake kind into the folder given (default: seeds/ beside it).
 set -euo pipefail
-out="${1:-corpus}"
+out="${1:-$(dirname "$0")/seeds}"
 mkdir -p "$out"
 seed() { printf '%b' "$2" > "$out/$1"; }
 # First byte: bit 0 = tunnel with a user; the rest = piece size - 1.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Writes seed inputs for fuzz_terminal into the folder given (default:
-# corpus): real programs' terminal output and sequences a shell session
-# sends, each wrapped as feed operations of the fuzz script.
+# seeds/ beside this script): real programs' terminal output and sequences
+# a shell session sends, each wrapped as feed operations of the fuzz script.
 set -euo pipefail
-out="${1:-corpus}"
+out="${1:-$(dirname "$0")/seeds}"
 mkdir -p "$out"
 
 # Wraps standard input as feed operations (op byte 0x3F = 64 bytes each).
@@ -21,7 +21,8 @@ sys.stdout.buffer.write(bytes(out))
 '
 }
 
-ls --color=always -la /usr/bin | sed -n '1,300p' | wrap > "$out/ls-color"
+# 150 lines: every seed stays within the -max_len the target runs with (16384).
+ls --color=always -la /usr/bin | sed -n '1,150p' | wrap > "$out/ls-color"
 seq 1 400 | sed 's/$/\r/' | wrap > "$out/seq"
 printf '\033[?1049h\033[H\033[2J\033[1;24r\033[7mstatus\033[0m\033[10;5Hx\033[?1049l' | wrap > "$out/altscreen"
 printf '\033]2;title \xe2\x82\xac\a\033]0;other\033\\' | wrap > "$out/titles"
