@@ -145,6 +145,15 @@ function(tzn_check_layers)
   endif()
 endfunction()
 
+# tzn_skip_pch_for_moc(<target>)
+# The tests include their moc output in their own source, which leaves the
+# target's collected moc source empty; loading the precompiled header for it
+# alone costs about 12 s of CPU per test executable.
+function(tzn_skip_pch_for_moc target)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # tzn_tests(<subsystem> LIBS <targets…>)
 # Every tst_<name>.cpp in the calling folder becomes the executable
 # tst_<subsystem>_<name>, registered with CTest as "<subsystem>-<name>".
@@ -168,6 +177,7 @@ function(tzn_tests sub)
     add_executable(${exe} ${src} ${A_EXTRA})
     target_link_libraries(${exe} PRIVATE tzn_testcommon ${A_LIBS} tzn_testqt)
     target_precompile_headers(${exe} REUSE_FROM tzn_testpch)
+    tzn_skip_pch_for_moc(${exe})
     add_test(NAME ${sub}-${short} COMMAND ${exe})
     set_tests_properties(${sub}-${short} PROPERTIES
       TIMEOUT ${A_TIMEOUT}
@@ -200,6 +210,7 @@ function(tzn_fuzz_target name)
   add_executable(${exe} ${A_SOURCE})
   target_link_libraries(${exe} PRIVATE tzn_fuzzreplay ${A_LIBS} tzn_testqt)
   target_precompile_headers(${exe} REUSE_FROM tzn_testpch)
+  tzn_skip_pch_for_moc(${exe})
   add_test(NAME ${sub}-fuzzreplay COMMAND ${exe} --max-len ${A_MAX_LEN} ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(${sub}-fuzzreplay PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
