@@ -161,10 +161,12 @@ int showDialog(const QStringList& arguments)
         return 1;
     }
     const QString language = QSettings().value(QStringLiteral("language")).toString();
+    // Qt's translation first: the last one installed is asked first, so the
+    // program's own file wins for the Qt texts it carries.
+    std::unique_ptr<QTranslator> base = install(QtTranslations::file(language));
     std::unique_ptr<QTranslator> own;
     if (!language.isEmpty() && language != QLatin1String("es"))
         own = install(QStringLiteral(":/i18n/tzn_%1").arg(language));
-    std::unique_ptr<QTranslator> base = install(QtTranslations::file(language));
 
     QString prompt = arguments.mid(2).join(QLatin1Char(' ')).trimmed();
     if (prompt.isEmpty())

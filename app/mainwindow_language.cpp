@@ -56,10 +56,12 @@ void MainWindow::applyLanguage(const QString& code)
 {
     m_language = code.isEmpty() ? QStringLiteral("es") : code;
     setQtLocale(m_language);
+    // Qt's translation first: the last one installed is asked first, so the
+    // program's own file wins for the Qt texts it carries.
+    m_qtTranslator = installTranslator(this, QtTranslations::file(m_language));
     m_appTranslator = installTranslator(this, appTranslation(m_language));
     if (!m_appTranslator)
         m_language = QStringLiteral("es");
-    m_qtTranslator = installTranslator(this, QtTranslations::file(m_language));
 }
 
 void MainWindow::onLanguageSelected(const QString& code)
@@ -80,8 +82,8 @@ void MainWindow::onLanguageSelected(const QString& code)
         delete m_qtTranslator;
         m_qtTranslator = nullptr;
     }
-    m_appTranslator = installTranslator(this, appTranslation(code));
     m_qtTranslator = installTranslator(this, QtTranslations::file(code));
+    m_appTranslator = installTranslator(this, appTranslation(code));
 
     if (m_languageGroup) {
         for (QAction* a : m_languageGroup->actions())

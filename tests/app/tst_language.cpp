@@ -251,6 +251,10 @@ private Q_SLOTS:
         Watcher other;
         other.show();
         QCOMPARE(menuTitles(*win).at(0), QStringLiteral("&Archivo"));
+        // The program's own words win over Qt's for the Qt texts it carries
+        // (Qt's Spanish names this column "Última modificación").
+        QCOMPARE(QCoreApplication::translate("QFileSystemModel", "Date Modified"),
+                 QStringLiteral("Fecha de modificación"));
 
         win->onLanguageSelected("en");
         QCOMPARE(QSettings().value("language").toString(), QStringLiteral("en"));
